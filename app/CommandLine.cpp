@@ -1,0 +1,39 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+namespace app {
+
+ParseResult parseCommandLine(const std::vector<std::string>& args) {
+    Options o;
+    CLI::App cli{"afterhours: a first-person horror and escape game", "afterhours"};
+    cli.add_option("--scene", o.scene, "Start in this scene (a name such as 1 or MainMenu)");
+    cli.add_flag("--headless", o.headless, "Run without a window, at a fixed frame time");
+    cli.add_option("--frames", o.frames, "Exit after this many frames")->check(CLI::Range(1, 1 << 30));
+    cli.add_option("--data-dir", o.dataDir, "Where the settings store lives");
+    cli.add_option("--content-dir", o.contentDir, "Where the scenes and the rest of the content are")
+        ->check(CLI::ExistingDirectory);
+    auto* seed = cli.add_option("--seed", o.seed, "Seed for every random draw");
+    cli.add_flag("--validate", o.validate, "Check every scene file and exit");
+
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    if (!reversed.empty()) {
+        reversed.pop_back(); // the program name
+    }
+    ParseResult result;
+    try {
+        cli.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        result.message = cli.help();
+        return result;
+    } catch (const CLI::ParseError& e) {
+        result.exitCode = 2;
+        result.message = std::string("afterhours: ") + e.what() + "\n\n" + cli.help();
+        return result;
+    }
+    o.seedGiven = seed->count() > 0;
+    result.options = o;
+    return result;
+}
+
+} // namespace app

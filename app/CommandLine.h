@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    std::string scene;          // empty: the first scene of the build list
+    bool headless = false;
+    int frames = -1;            // -1: run until quit
+    std::filesystem::path dataDir;
+    std::filesystem::path contentDir;
+    std::uint64_t seed = 1;
+    bool seedGiven = false;
+    bool validate = false;
+};
+
+struct ParseResult {
+    std::optional<Options> options; // none: exit with `exitCode` after printing `message`
+    int exitCode = 0;
+    std::string message;
+};
+
+// Reads the command line. --help prints usage and exits 0; a bad flag or value prints the
+// problem and usage and exits 2.
+ParseResult parseCommandLine(const std::vector<std::string>& args);
+
+} // namespace app

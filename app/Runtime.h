@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/CommandLine.h"
+#include "platform/engine/ContentConfig.h"
+#include "platform/engine/Engine.h"
+
+#include <memory>
+#include <string>
+
+namespace app {
+
+// The whole program around the engine: which components exist, which platform systems
+// run, which scene comes first, and the frame loop. Tests build one headless.
+class Runtime {
+public:
+    static constexpr float kHeadlessFrame = 1.0f / 60.0f;
+
+    explicit Runtime(Options options);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    ah::Engine& engine() { return *engine_; }
+    const Options& options() const { return options_; }
+
+    // Reads the content config, adds the systems and loads the first scene (or --scene).
+    // Returns an error text, empty on success.
+    std::string start();
+    // One frame: fixed frame time headless, measured time in a window.
+    void frame();
+    // Frames until the game quits or --frames have run; returns the exit status.
+    int run();
+    // Builds every scene of content/scenes and reports the first bad one; the exit status.
+    int validateAll();
+
+private:
+    void registerComponents();
+    void addSystems();
+
+    Options options_;
+    std::unique_ptr<ah::Engine> engine_;
+    ah::SceneConfig sceneConfig_;
+    double lastFrameSeconds_ = -1.0;
+};
+
+} // namespace app

@@ -1,0 +1,94 @@
+#include "platform/engine/ContentConfig.h"
+
+#include "platform/engine/Engine.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace ah {
+
+namespace {
+
+using Json = nlohmann::json;
+
+std::string readJson(const std::filesystem::path& path, Json& out) {
+    std::ifstream in(path);
+    if (!in) {
+        return path.string() + ": cannot be read";
+    }
+    try {
+        out = Json::parse(in);
+    } catch (const Json::exception& e) {
+        return path.string() + ": " + e.what();
+    }
+    return {};
+}
+
+std::vector<std::string> stringList(const Json& j, const char* key, std::string& error,
+                                    const std::string& file) {
+    std::vector<std::string> out;
+    if (!j.contains(key)) {
+        return out;
+    }
+    if (!j[key].is_array()) {
+        error = file + ": \"" + key + "\" must be an array of texts";
+        return out;
+    }
+    for (const Json& e : j[key]) {
+        if (!e.is_string()) {
+            error = file + ": \"" + key + "\" must be an array of texts";
+            return {};
+        }
+        out.push_back(e.get<std::string>());
+    }
+    return out;
+}
+
+} // namespace
+
+std::string applyContentConfig(Engine& engine, SceneConfig& out) {
+    const auto configDir = engine.config().contentDir / "config";
+    Json layers;
+    std::string error = readJson(configDir / "layers.json", layers);
+    if (!error.empty()) {
+        return error;
+    }
+    if (!layers.contains("layers") || !layers["layers"].is_object()) {
+        return (configDir / "layers.json").string() + ": expected { \"layers\": { index: name } }";
+    }
+    for (auto it = layers["layers"].begin(); it != layers["layers"].end(); ++it) {
+        int index = -1;
+        try {
+            index = std::stoi(it.key());
+        } catch (const std::exception&) {
+        }
+        if (index < 0 || index > 31 || !it->is_string()) {
+            return (configDir / "layers.json").string() + ": layer '" + it.key() +
+                   "' must be a number from 0 to 31 with a name";
+        }
+        engine.layers().setName(index, it->get<std::string>());
+    }
+
+    Json scenes;
+    const std::string scenesFile = (configDir / "scenes.json").string();
+    error = readJson(configDir / "scenes.json", scenes);
+    if (!error.empty()) {
+        return error;
+    }
+    out.buildList = stringList(scenes, "buildList", error, scenesFile);
+    auto names = stringList(scenes, "uniqueNames", error, scenesFile);
+    auto tags = stringList(scenes, "uniqueTags", error, scenesFile);
+    if (!error.empty()) {
+        return error;
+    }
+    out.firstScene = scenes.value("firstScene", out.buildList.empty() ? "" : out.buildList.front());
+    if (out.firstScene.empty()) {
+        return scenesFile + ": no scene to start in";
+    }
+    engine.scenes().setBuildList(out.buildList);
+    engine.scenes().setUniqueNames(std::move(names));
+    engine.scenes().setUniqueTags(std::move(tags));
+    return {};
+}
+
+} // namespace ah

@@ -18,6 +18,22 @@ inline constexpr Vec3 kRight{1.0f, 0.0f, 0.0f};
 inline constexpr Vec3 kForward{0.0f, 0.0f, -1.0f};
 inline constexpr Quat kIdentity{1.0f, 0.0f, 0.0f, 0.0f};
 
+// A half-line; direction is normalised by whoever builds it.
+struct Ray {
+    Vec3 origin{0.0f};
+    Vec3 direction{0.0f, 0.0f, -1.0f};
+    Vec3 at(float distance) const { return origin + direction * distance; }
+};
+
+// An axis-aligned rectangle in pixels or normalised units: x, y is its lower-left corner.
+struct Rect {
+    float x = 0.0f;
+    float y = 0.0f;
+    float width = 0.0f;
+    float height = 0.0f;
+    bool contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height; }
+};
+
 // Rotation by `degrees` about `axis` (need not be normalised).
 Quat angleAxis(float degrees, Vec3 axis);
 // Euler angles in degrees, applied as yaw (Y), then pitch (X), then roll (Z).

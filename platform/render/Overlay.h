@@ -10,7 +10,8 @@ namespace ah {
 class Texture;
 
 // Screen-space triangles drawn over the 3D view, in order: the interface builds one batch
-// per frame and the renderer draws it. Positions are pixels with (0, 0) at the top left.
+// per frame and the renderer draws it. Positions are pixels with (0, 0) at the bottom left
+// and y up, like every screen point in the engine.
 struct OverlayVertex {
     Vec2 position{0.0f};
     Vec2 uv{0.0f};

@@ -20,6 +20,8 @@ Runtime::Runtime(Options options) : options_(std::move(options)) {
         options_.contentDir = AH_DEFAULT_CONTENT_DIR;
     }
     engine_ = std::make_unique<ah::Engine>(ah::EngineConfig{options_.contentDir, options_.seed});
+    // Levels are drawn as floor plans and baked into scenes when the game is built.
+    engine_->scenes().addSceneDirectory(AH_BAKED_SCENES_DIR);
     registerComponents();
 }
 
@@ -68,28 +70,22 @@ int Runtime::validateAll() {
         std::cerr << "afterhours: " << error << "\n";
         return 1;
     }
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(options_.contentDir / "scenes")) {
-        if (entry.path().extension() == ".json") {
-            files.push_back(entry.path());
-        }
-    }
-    std::sort(files.begin(), files.end());
-    for (const auto& file : files) {
-        error = engine_->scenes().validate(file.stem().string());
+    const std::vector<std::string> names = engine_->scenes().sceneNames();
+    for (const std::string& name : names) {
+        error = engine_->scenes().validate(name);
         if (!error.empty()) {
             std::cerr << "afterhours: " << error << "\n";
             return 1;
         }
     }
     for (const std::string& name : sceneConfig_.buildList) {
-        if (!std::filesystem::exists(options_.contentDir / "scenes" / (name + ".json"))) {
+        if (std::find(names.begin(), names.end(), name) == names.end()) {
             std::cerr << "afterhours: the build list names scene \"" << name
                       << "\", which has no file\n";
             return 1;
         }
     }
-    std::cout << "afterhours: " << files.size() << " scene files are valid\n";
+    std::cout << "afterhours: " << names.size() << " scenes are valid\n";
     return 0;
 }
 

@@ -27,7 +27,7 @@ bool plainSceneName(std::string_view name) {
 } // namespace
 
 SceneManager::SceneManager(Engine& engine, std::filesystem::path contentDir)
-    : engine_(engine), loader_(engine, std::move(contentDir)) {}
+    : engine_(engine), loader_(engine, contentDir), sceneDirs_{contentDir / "scenes"} {}
 
 SceneManager::~SceneManager() = default;
 
@@ -51,16 +51,35 @@ std::string SceneManager::sceneText(std::string_view name, std::string& source, 
         source = "scene " + std::string(name);
         return {};
     }
-    const auto path = loader_.contentDir() / "scenes" / (std::string(name) + ".json");
-    source = path.string();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return {};
+    for (const auto& dir : sceneDirs_) {
+        const auto path = dir / (std::string(name) + ".json");
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            continue;
+        }
+        source = path.string();
+        found = true;
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
     }
-    found = true;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    source = (sceneDirs_.front() / (std::string(name) + ".json")).string();
+    return {};
+}
+
+std::vector<std::string> SceneManager::sceneNames() const {
+    std::vector<std::string> names;
+    for (const auto& dir : sceneDirs_) {
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+            if (entry.path().extension() == ".json") {
+                names.push_back(entry.path().stem().string());
+            }
+        }
+    }
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
 }
 
 void SceneManager::load(std::string_view name) { pendingLoad_ = std::string(name); }

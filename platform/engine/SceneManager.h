@@ -30,6 +30,10 @@ public:
     const std::vector<std::string>& buildList() const { return buildList_; }
     int buildIndexOf(std::string_view name) const;
     void addSceneText(std::string name, std::string text);
+    // Further folders of <name>.json scenes, searched after content/scenes (baked levels).
+    void addSceneDirectory(std::filesystem::path dir) { sceneDirs_.push_back(std::move(dir)); }
+    // Every scene found in the scene folders, by name, sorted.
+    std::vector<std::string> sceneNames() const;
     // Names and tags the game looks up one of; a scene with two is refused.
     void setUniqueNames(std::vector<std::string> names) { uniqueNames_ = std::move(names); }
     void setUniqueTags(std::vector<std::string> tags) { uniqueTags_ = std::move(tags); }
@@ -87,6 +91,7 @@ private:
     SceneLoader loader_;
     std::vector<std::string> buildList_;
     std::map<std::string, std::string, std::less<>> sceneTexts_;
+    std::vector<std::filesystem::path> sceneDirs_;
     std::vector<std::string> uniqueNames_;
     std::vector<std::string> uniqueTags_;
     std::vector<std::unique_ptr<SceneObject>> objects_;

@@ -44,7 +44,9 @@ AudioSystem::AudioSystem(Engine& engine, AudioDesc desc) : engine_(engine), desc
     if (!backend_) {
         backend_ = std::make_unique<SilentBackend>();
     }
-    engine_.log().info("audio: " + backend_->description());
+    const bool silent = dynamic_cast<SilentBackend*>(backend_.get()) != nullptr;
+    engine_.log().info("audio: " + backend_->description() +
+                       (desc_.nullOutput && !silent ? " (null output)" : ""));
     backend_->setListener(Vec3(0.0f), kForward, kUp, listenerVolume_);
 }
 

@@ -9,12 +9,21 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     CLI::App cli{"afterhours: a first-person horror and escape game", "afterhours"};
     cli.add_option("--scene", o.scene, "Start in this scene (a name such as 1 or MainMenu)");
     cli.add_flag("--headless", o.headless, "Run without a window, at a fixed frame time");
-    cli.add_option("--frames", o.frames, "Exit after this many frames")->check(CLI::Range(1, 1 << 30));
+    cli.add_option("--frames", o.frames, "Exit after this many frames")
+        ->check(CLI::Range(1, 1 << 30));
     cli.add_option("--data-dir", o.dataDir, "Where the settings store lives");
-    cli.add_option("--content-dir", o.contentDir, "Where the scenes and the rest of the content are")
+    cli.add_option("--content-dir", o.contentDir,
+                   "Where the scenes and the rest of the content are")
         ->check(CLI::ExistingDirectory);
     auto* seed = cli.add_option("--seed", o.seed, "Seed for every random draw");
     cli.add_flag("--validate", o.validate, "Check every scene file and exit");
+    auto* record =
+        cli.add_option("--record", o.recordPath, "Write every frame's input to this file");
+    cli.add_option("--replay", o.replayPath,
+                   "Play back the input of a recording (same seed, same frames)")
+        ->excludes(record);
+    cli.add_option("--sounds-dir", o.soundsDir, "Where the game's sound clips are")
+        ->check(CLI::ExistingDirectory);
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     if (!reversed.empty()) {

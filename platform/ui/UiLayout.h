@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/engine/Math.h"
+#include "platform/ui/UiPaint.h"
+
+#include <vector>
+
+namespace ah {
+
+class Canvas;
+class Graphic;
+class SceneObject;
+class UiRect;
+
+struct UiDrawItem {
+    Graphic* graphic;
+    UiBox box;
+};
+
+// Places every shown widget of the canvases and lists their graphics in drawing order:
+// canvases in the order given, each depth first in hierarchy order. Hidden objects are
+// skipped with everything under them.
+class UiLayout {
+public:
+    void run(const std::vector<Canvas*>& canvases, Vec2 screenSize);
+    const std::vector<UiDrawItem>& items() const { return items_; }
+
+private:
+    // An object's rectangle: its own units with the pivot at (0, 0), and how they map to
+    // the screen.
+    struct Frame {
+        Vec2 pivotOnScreen{0.0f};
+        Vec2 pixelsPerUnit{1.0f};
+        Vec2 min{0.0f}; // lower-left corner in own units
+        Vec2 size{0.0f};
+    };
+
+    void visit(SceneObject& object, const Frame& parent, const Frame* fixed);
+    static Frame place(const UiRect& rect, const SceneObject& object, const Frame& parent);
+
+    std::vector<UiDrawItem> items_;
+};
+
+} // namespace ah

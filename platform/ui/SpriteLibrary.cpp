@@ -120,13 +120,15 @@ void paintLeave(SpritePainter& p) {
     p.polygon({{0.9f, 0.5f}, {0.72f, 0.66f}, {0.72f, 0.34f}});
 }
 
+// Eating: a fork and a knife.
 void paintEat(SpritePainter& p) {
-    p.circle({0.4f, 0.42f}, 0.25f);
-    p.circle({0.6f, 0.42f}, 0.25f);
-    p.circle({0.5f, 0.7f}, 0.07f, M::Cut);
-    p.circle({0.88f, 0.5f}, 0.12f, M::Cut);
-    p.segment({0.5f, 0.62f}, {0.56f, 0.82f}, 0.05f);
-    p.polygon({{0.56f, 0.74f}, {0.7f, 0.86f}, {0.82f, 0.82f}, {0.68f, 0.72f}});
+    p.segment({0.35f, 0.1f}, {0.35f, 0.55f}, 0.07f);
+    p.box({0.26f, 0.5f}, {0.44f, 0.6f}, 0.04f);
+    p.segment({0.28f, 0.56f}, {0.28f, 0.88f}, 0.045f);
+    p.segment({0.35f, 0.56f}, {0.35f, 0.88f}, 0.045f);
+    p.segment({0.42f, 0.56f}, {0.42f, 0.88f}, 0.045f);
+    p.segment({0.65f, 0.1f}, {0.65f, 0.45f}, 0.08f);
+    p.polygon({{0.6f, 0.42f}, {0.7f, 0.42f}, {0.7f, 0.9f}, {0.65f, 0.87f}, {0.6f, 0.7f}});
 }
 
 void paintRun(SpritePainter& p) {

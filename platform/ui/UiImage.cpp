@@ -14,7 +14,7 @@ namespace ah {
 void UiImage::describe(TypeBuilder<UiImage>& t) {
     describeGraphic(t);
     t.field("sprite", &UiImage::spriteName_)
-        .field("type", &UiImage::type_)
+        .field("imageType", &UiImage::type_)
         .field("fillMethod", &UiImage::fillMethod_)
         .field("fillOrigin", &UiImage::fillOrigin_)
         .field("fillClockwise", &UiImage::fillClockwise_)

@@ -9,9 +9,9 @@
 
 namespace ah {
 
-// A picture in a rectangle: a sprite (or plain colour without one) times the colour.
-// "simple" stretches the sprite; "sliced" keeps the sprite's border at its pixel size and
-// stretches the middle (rounded buttons and frames of any size); "filled" shows the part
+// A picture in a rectangle: a sprite (or plain colour without one) times the colour. Its
+// `imageType` "simple" stretches the sprite; "sliced" keeps the sprite's border at its pixel size
+// and stretches the middle (rounded buttons and frames of any size); "filled" shows the part
 // `fillAmount` (0 to 1, kept in range) gives, straight from an edge or round from the centre,
 // for progress bars and gauges.
 class UiImage : public Graphic {

@@ -1,6 +1,8 @@
 #include "app/Runtime.h"
 
 #include "app/sandbox/LifecycleNarrator.h"
+#include "platform/ui/RegisterUiComponents.h"
+#include "platform/ui/UiSystem.h"
 
 #include <algorithm>
 #include <chrono>
@@ -28,9 +30,10 @@ Runtime::~Runtime() = default;
 void Runtime::registerComponents() {
     ah::ComponentRegistry& r = engine_->registry();
     r.add<sandbox::LifecycleNarrator>("LifecycleNarrator");
+    ah::registerUiComponents(r);
 }
 
-void Runtime::addSystems() {}
+void Runtime::addSystems() { engine_->addSystem<ah::UiSystem>(*engine_); }
 
 std::string Runtime::start() {
     std::string error = ah::applyContentConfig(*engine_, sceneConfig_);

@@ -1,5 +1,6 @@
 #include "platform/ui/UiLayout.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -41,19 +42,44 @@ UiLayout::Frame UiLayout::place(const UiRect& rect, const SceneObject& object,
     return f;
 }
 
+UiLayout::Role UiLayout::roleOf(Component& component) {
+    auto ask = [&] {
+        return dynamic_cast<UiRect*>(&component) != nullptr    ? Role::Rect
+               : dynamic_cast<Graphic*>(&component) != nullptr ? Role::Graphic
+                                                               : Role::Other;
+    };
+    const ComponentType* type = component.type();
+    if (type == nullptr) {
+        return ask();
+    }
+    for (const auto& [known, role] : roles_) {
+        if (known == type) {
+            return role;
+        }
+    }
+    const Role role = ask();
+    roles_.emplace_back(type, role);
+    return role;
+}
+
 void UiLayout::visit(SceneObject& object, const Frame& parent, const Frame* fixed) {
     UiRect* rect = nullptr;
     const std::size_t first = items_.size();
     for (const auto& c : object.components()) {
-        Component* component = c.get();
-        if (rect == nullptr) {
-            if (auto* r = dynamic_cast<UiRect*>(component)) {
-                rect = r;
-                continue;
+        Component& component = *c;
+        switch (roleOf(component)) {
+        case Role::Rect:
+            if (rect == nullptr) {
+                rect = static_cast<UiRect*>(&component);
             }
-        }
-        if (auto* g = dynamic_cast<Graphic*>(component); g != nullptr && g->isActiveAndEnabled()) {
-            items_.push_back({g, {}});
+            break;
+        case Role::Graphic:
+            if (component.isActiveAndEnabled()) {
+                items_.push_back({static_cast<Graphic*>(&component), {}});
+            }
+            break;
+        case Role::Other:
+            break;
         }
     }
     Frame frame = fixed != nullptr  ? *fixed

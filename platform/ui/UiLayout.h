@@ -8,6 +8,8 @@
 namespace ah {
 
 class Canvas;
+class Component;
+class ComponentType;
 class Graphic;
 class SceneObject;
 class UiRect;
@@ -35,10 +37,16 @@ private:
         Vec2 size{0.0f};
     };
 
+    enum class Role { Rect, Graphic, Other };
+
     void visit(SceneObject& object, const Frame& parent, const Frame* fixed);
     static Frame place(const UiRect& rect, const SceneObject& object, const Frame& parent);
+    // What a component is to the layout. A registered type stands for one class, so its
+    // answer is found once; asking every component every frame would dominate the pass.
+    Role roleOf(Component& component);
 
     std::vector<UiDrawItem> items_;
+    std::vector<std::pair<const ComponentType*, Role>> roles_;
 };
 
 } // namespace ah

@@ -26,6 +26,7 @@ class UiLayout {
 public:
     void run(const std::vector<Canvas*>& canvases, Vec2 screenSize);
     const std::vector<UiDrawItem>& items() const { return items_; }
+    void clear() { items_.clear(); }
 
 private:
     // An object's rectangle: its own units with the pivot at (0, 0), and how they map to

@@ -63,7 +63,9 @@ public:
     // The event system in charge, the first of the active ones; null when there is none.
     EventSystem* eventSystem() const;
 
-    // Lays every canvas out now; the frame does this before events and before drawing.
+    // Lays every canvas out now; the frame does this before events and before drawing. The
+    // list of graphics it makes lasts until the frame ends (destroyed objects go then), so
+    // between frames call this before asking for draw items or a raycast.
     void layout();
     const std::vector<UiDrawItem>& drawItems() const { return layout_.items(); }
     // The topmost shown raycast target under the point that its object's hit filters accept.
@@ -80,6 +82,8 @@ public:
 
     void onPollEvents() override;
     void onLateFrame(float dt) override;
+    void onFrameEnd() override { layout_.clear(); }
+    void onSceneUnloading() override { layout_.clear(); }
 
 private:
     struct CanvasEntry {

@@ -127,6 +127,7 @@ TEST(AnchoredRects, TellWhereAScreenPointFallsRelativeToTheirPivot) {
 }
 
 std::vector<std::string> drawnPaths(UiHarness& ui) {
+    ui.ui().layout();
     std::vector<std::string> out;
     for (const UiDrawItem& item : ui.ui().drawItems()) {
         out.push_back(item.graphic->object().path());
@@ -151,6 +152,18 @@ TEST(Canvases, DrawShownWidgetsInHierarchyOrderAndSkipHiddenOnes) {
     ui.object("Canvas/Panel").setActive(false);
     ui.frame();
     EXPECT_EQ(drawnPaths(ui), (std::vector<std::string>{"Canvas/After"}));
+}
+
+TEST(Canvases, HoldNoGraphicsPastTheEndOfTheFrameThatDestroysThem) {
+    UiHarness ui;
+    ui.load(canvasScene(widget("Gone", {0, 0, 100, 100}, R"({ "type": "Image" })") + ", " +
+                        widget("Kept", {200, 0, 100, 100}, R"({ "type": "Image" })")));
+    ui.engine().scenes().destroy(ui.object("Canvas/Gone"));
+    ui.frame();
+    EXPECT_TRUE(ui.ui().drawItems().empty());
+    EXPECT_EQ(ui.ui().raycast({50, 50}), nullptr);
+    EXPECT_EQ(drawnPaths(ui), (std::vector<std::string>{"Canvas/Kept"}));
+    EXPECT_EQ(ui.ui().raycast({250, 50}), ui.object("Canvas/Kept").getComponent<Graphic>());
 }
 
 TEST(Canvases, DrawInSortOrderAndAreHiddenWithTheirObject) {

@@ -9,7 +9,8 @@
 
 namespace ah {
 
-// Specialise with `static constexpr std::array<std::pair<std::string_view, E>, N> values`.
+// Each named enum lists its names as `static constexpr std::array<std::pair<std::string_view, E>,
+// N> values`.
 template <class E> struct EnumNames;
 
 template <class E>

@@ -9,8 +9,7 @@
 
 namespace ah {
 
-// Each named enum lists its names as `static constexpr std::array<std::pair<std::string_view, E>,
-// N> values`.
+// Each named enum lists its scene names in `values`, a constexpr array of (name, value) pairs.
 template <class E> struct EnumNames;
 
 template <class E>

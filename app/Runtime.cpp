@@ -1,6 +1,9 @@
 #include "app/Runtime.h"
 
 #include "app/sandbox/LifecycleNarrator.h"
+#include "platform/storage/SettingsStore.h"
+#include "platform/system/DataDir.h"
+#include "platform/system/SystemServices.h"
 
 #include <algorithm>
 #include <chrono>
@@ -30,7 +33,23 @@ void Runtime::registerComponents() {
     r.add<sandbox::LifecycleNarrator>("LifecycleNarrator");
 }
 
-void Runtime::addSystems() {}
+void Runtime::addSystems() {
+    engine_->addSystem<ah::SystemServices>(*engine_);
+    // Add systems above this line: the store comes last so that its end-of-frame commit
+    // takes every setting written in the frame.
+    engine_->addSystem<ah::SettingsStore>(engine_->log(), options_.dataDir);
+}
+
+std::string Runtime::prepareDataDir() {
+    if (options_.dataDir.empty()) {
+        std::string error;
+        options_.dataDir = ah::defaultDataDir(error);
+        if (!error.empty()) {
+            return error;
+        }
+    }
+    return ah::prepareDataDir(options_.dataDir);
+}
 
 std::string Runtime::start() {
     std::string error = ah::applyContentConfig(*engine_, sceneConfig_);
@@ -39,6 +58,10 @@ std::string Runtime::start() {
     }
     if (!options_.headless) {
         return "no window can be opened yet (the renderer is not built); run with --headless";
+    }
+    error = prepareDataDir();
+    if (!error.empty()) {
+        return error;
     }
     addSystems();
     const std::string first = options_.scene.empty() ? sceneConfig_.firstScene : options_.scene;

@@ -36,6 +36,8 @@ public:
 private:
     void registerComponents();
     void addSystems();
+    // --data-dir, or the platform's folder for the game, made if missing. An error text.
+    std::string prepareDataDir();
 
     Options options_;
     std::unique_ptr<ah::Engine> engine_;

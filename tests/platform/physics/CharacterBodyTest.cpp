@@ -124,6 +124,26 @@ INSTANTIATE_TEST_SUITE_P(Heights, CharacterStepTest,
                          ::testing::Values(StepCase{0.1f, true}, StepCase{0.25f, true},
                                            StepCase{0.45f, false}, StepCase{1.0f, false}));
 
+TEST_F(CharacterBodyTest, ClimbsAFlightOfStairsToTheFloorAbove) {
+    // Ten 0.25 m steps, 0.3 m deep, from x = 1 to x = 4, then a landing at 2.5 m.
+    std::vector<std::string> objects{kFloor, playerAt({0, 0.02f, 0})};
+    for (int i = 0; i < 10; ++i) {
+        const float top = 0.25f * static_cast<float>(i + 1);
+        objects.push_back(box("Step" + std::to_string(i), {1.15f + 0.3f * static_cast<float>(i), top * 0.5f, 0},
+                              {0.3f, top, 2}));
+    }
+    objects.push_back(box("Landing", {6.0f, 1.25f, 0}, {4, 2.5f, 2}));
+    std::string text = R"({ "objects": [ )";
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        text += (i == 0 ? "" : ", ") + objects[i];
+    }
+    h.loadScene("s", text + "] }");
+    walk({3.0f, 0.0f, 0.0f}, 2.5);
+    EXPECT_GT(player().transform().position().x, 4.5f);
+    EXPECT_NEAR(player().transform().position().y, 2.5f, 0.03f);
+    EXPECT_TRUE(body().isGrounded());
+}
+
 struct SlopeCase {
     float degrees;
     bool climbs;

@@ -195,5 +195,34 @@ TEST_F(TriggerTest, LoadingASceneEndsMeetingsSilentlyAndWhatSurvivesMeetsTheNewS
     EXPECT_EQ(zoneEvents(), (Events{"enter Keeper"}));
 }
 
+// Keeps what it hears beyond its own life.
+class Witness : public Component, public TriggerListener {
+public:
+    static std::vector<std::string>& heard() {
+        static std::vector<std::string> lines;
+        return lines;
+    }
+    void onTriggerEnter(Collider& other) override { heard().push_back("enter " + other.object().name()); }
+    void onTriggerLeave(Collider& other) override { heard().push_back("leave " + other.object().name()); }
+};
+
+TEST(TriggerShutdown, ShuttingTheEngineDownTellsNoOneThatTheyLeft) {
+    Witness::heard().clear();
+    {
+        EngineHarness h;
+        h.engine().addSystem<PhysicsWorld>(h.engine());
+        registerPhysicsComponents(h.engine().registry());
+        h.engine().registry().add<Witness>("Witness");
+        h.loadScene("s", R"({ "objects": [
+            { "name": "Zone", "components": [ { "type": "BoxCollider", "isTrigger": true },
+                                              { "type": "Witness" } ] },
+            { "name": "Keeper", "components": [ { "type": "Rigidbody", "isKinematic": true },
+                                                { "type": "SphereCollider", "isTrigger": true } ] } ] })");
+        h.frames(2, 0.02f);
+        ASSERT_EQ(Witness::heard(), (Events{"enter Keeper"}));
+    }
+    EXPECT_EQ(Witness::heard(), (Events{"enter Keeper"}));
+}
+
 } // namespace
 } // namespace ah::test

@@ -1,6 +1,10 @@
 #include "app/Runtime.h"
 
 #include "app/sandbox/LifecycleNarrator.h"
+#include "platform/navigation/NavigationComponents.h"
+#include "platform/navigation/NavigationSystem.h"
+#include "platform/physics/PhysicsComponents.h"
+#include "platform/physics/PhysicsWorld.h"
 
 #include <algorithm>
 #include <chrono>
@@ -28,9 +32,15 @@ Runtime::~Runtime() = default;
 void Runtime::registerComponents() {
     ah::ComponentRegistry& r = engine_->registry();
     r.add<sandbox::LifecycleNarrator>("LifecycleNarrator");
+    ah::registerPhysicsComponents(r);
+    ah::registerNavigationComponents(r);
 }
 
-void Runtime::addSystems() {}
+void Runtime::addSystems() {
+    // Physics, then navigation: agents walk on a mesh baked from the colliders.
+    engine_->addSystem<ah::PhysicsWorld>(*engine_);
+    engine_->addSystem<ah::NavigationSystem>(*engine_);
+}
 
 std::string Runtime::start() {
     std::string error = ah::applyContentConfig(*engine_, sceneConfig_);

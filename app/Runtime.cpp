@@ -12,6 +12,10 @@
 #include "platform/storage/SettingsStore.h"
 #include "platform/system/DataDir.h"
 #include "platform/system/SystemServices.h"
+#include "platform/navigation/NavigationComponents.h"
+#include "platform/navigation/NavigationSystem.h"
+#include "platform/physics/PhysicsComponents.h"
+#include "platform/physics/PhysicsWorld.h"
 
 #include <algorithm>
 #include <chrono>
@@ -78,6 +82,8 @@ void Runtime::registerComponents() {
     r.add<ah::AudioSource>("AudioSource");
     r.add<ah::AudioListener>("AudioListener");
     ah::registerUiComponents(r);
+    ah::registerPhysicsComponents(r);
+    ah::registerNavigationComponents(r);
 }
 
 void Runtime::addSystems() {
@@ -93,6 +99,9 @@ void Runtime::addSystems() {
             input.onScreenControls().setAxis(name, value);
         }
     });
+    // Physics, then navigation: agents walk on a mesh baked from the colliders.
+    engine_->addSystem<ah::PhysicsWorld>(*engine_);
+    engine_->addSystem<ah::NavigationSystem>(*engine_);
     // Audio follows the frame's movement and animation, before anything is drawn.
     engine_->addSystem<ah::AudioSystem>(*engine_, audioDesc(options_, true));
     engine_->addSystem<ah::SystemServices>(*engine_);

@@ -17,6 +17,12 @@ struct Options {
     std::uint64_t seed = 1;
     bool seedGiven = false;
     bool validate = false;
+    std::filesystem::path screenshot; // empty: none; else a PNG of the last frame
+    bool gles = false;                // OpenGL ES 3.0 instead of OpenGL 3.3 core
+    bool fullscreen = false;
+    bool vsync = true;
+    int width = 1280;
+    int height = 720;
 };
 
 struct ParseResult {

@@ -1,6 +1,8 @@
 #include "app/Runtime.h"
 
 #include "app/sandbox/LifecycleNarrator.h"
+#include "platform/animation/AnimationSystem.h"
+#include "platform/render/RenderSystem.h"
 
 #include <algorithm>
 #include <chrono>
@@ -28,19 +30,37 @@ Runtime::~Runtime() = default;
 void Runtime::registerComponents() {
     ah::ComponentRegistry& r = engine_->registry();
     r.add<sandbox::LifecycleNarrator>("LifecycleNarrator");
+    ah::registerRenderComponents(r);
+    ah::registerAnimationComponents(r);
 }
 
-void Runtime::addSystems() {}
+std::string Runtime::addSystems() {
+    ah::RenderSettings render;
+    render.headless = options_.headless;
+    render.gles = options_.gles;
+    render.fullscreen = options_.fullscreen;
+    render.vsync = options_.vsync;
+    render.width = options_.width;
+    render.height = options_.height;
+    std::string error;
+    std::unique_ptr<ah::RenderBackend> backend = ah::RenderSystem::openBackend(render, error);
+    if (!backend) {
+        return error;
+    }
+    engine_->addSystem<ah::AnimationSystem>(options_.contentDir);
+    engine_->addSystem<ah::RenderSystem>(*engine_, std::move(backend));
+    return {};
+}
 
 std::string Runtime::start() {
     std::string error = ah::applyContentConfig(*engine_, sceneConfig_);
     if (!error.empty()) {
         return error;
     }
-    if (!options_.headless) {
-        return "no window can be opened yet (the renderer is not built); run with --headless";
+    error = addSystems();
+    if (!error.empty()) {
+        return error;
     }
-    addSystems();
     const std::string first = options_.scene.empty() ? sceneConfig_.firstScene : options_.scene;
     return engine_->scenes().loadNow(first);
 }
@@ -56,8 +76,19 @@ void Runtime::frame() {
 }
 
 int Runtime::run() {
+    ah::RenderSystem& render = engine_->system<ah::RenderSystem>();
     for (int n = 0; !engine_->quitRequested() && (options_.frames < 0 || n < options_.frames); ++n) {
+        if (!options_.screenshot.empty() && n == options_.frames - 1) {
+            render.requestCapture();
+        }
         frame();
+    }
+    if (!options_.screenshot.empty()) {
+        const std::string error = render.saveCapture(options_.screenshot);
+        if (!error.empty()) {
+            std::cerr << "afterhours: " << error << "\n";
+            return 1;
+        }
     }
     return 0;
 }

@@ -35,7 +35,8 @@ public:
 
 private:
     void registerComponents();
-    void addSystems();
+    // Returns an error text (no window can be opened), empty on success.
+    std::string addSystems();
 
     Options options_;
     std::unique_ptr<ah::Engine> engine_;

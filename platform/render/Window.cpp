@@ -3,15 +3,39 @@
 #include "platform/render/SdlSubsystem.h"
 
 #include <SDL.h>
+#include <cstdlib>
 #include <epoxy/gl.h>
 
 namespace ah {
 
 namespace {
+
 const char* const kHint = "; run with --headless to play without a window";
+
+// On a Linux desktop without X or Wayland, SDL would fall back to drawing off screen (and
+// the Wayland probe prints its own complaint first): say plainly there is no display.
+// SDL_VIDEODRIVER still picks any driver on purpose.
+bool noDesktopDisplay() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v != nullptr && *v != '\0';
+    };
+    return !set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER");
+#else
+    return false;
+#endif
 }
 
+} // namespace
+
 std::unique_ptr<Window> Window::open(const WindowDesc& desc, std::string& error) {
+    if (noDesktopDisplay()) {
+        error = std::string(
+                    "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)") +
+                kHint;
+        return nullptr;
+    }
     std::unique_ptr<Window> w(new Window());
     w->video_ = std::make_unique<SdlSubsystem>(SDL_INIT_VIDEO);
     if (!w->video_->ok()) {

@@ -1,5 +1,6 @@
 #include "app/Runtime.h"
 
+#include "app/sandbox/DoorSwinger.h"
 #include "app/sandbox/LifecycleNarrator.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/render/RenderSystem.h"
@@ -30,6 +31,7 @@ Runtime::~Runtime() = default;
 void Runtime::registerComponents() {
     ah::ComponentRegistry& r = engine_->registry();
     r.add<sandbox::LifecycleNarrator>("LifecycleNarrator");
+    r.add<sandbox::DoorSwinger>("DoorSwinger");
     ah::registerRenderComponents(r);
     ah::registerAnimationComponents(r);
 }
@@ -42,6 +44,7 @@ std::string Runtime::addSystems() {
     render.vsync = options_.vsync;
     render.width = options_.width;
     render.height = options_.height;
+    render.renderScale = options_.renderScale;
     std::string error;
     std::unique_ptr<ah::RenderBackend> backend = ah::RenderSystem::openBackend(render, error);
     if (!backend) {

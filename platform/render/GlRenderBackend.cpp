@@ -39,19 +39,32 @@ bool outside(const std::array<Vec4, 6>& planes, const Bounds& b) {
     return false;
 }
 
+// Whether the box lies wholly outside a spot light's cone (tested on its bounding sphere), so
+// the torch is not counted for what is behind or beside the player.
+bool outsideCone(const LightItem& light, const Bounds& b) {
+    const Vec3 centre = b.center();
+    const float radius = glm::length(b.max - centre);
+    const Vec3 v = centre - light.position;
+    const float along = glm::dot(v, light.direction);
+    const float sinOuter = std::sqrt(std::max(1.0f - light.cosOuter * light.cosOuter, 0.0f));
+    const float across = std::sqrt(std::max(glm::dot(v, v) - along * along, 0.0f));
+    return light.cosOuter * across - along * sinOuter > radius;
+}
+
 float luminance(Vec3 c) {
     return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
 }
 
 } // namespace
 
-GlRenderBackend::GlRenderBackend(std::unique_ptr<Window> window) : window_(std::move(window)) {}
+GlRenderBackend::GlRenderBackend(std::unique_ptr<Window> window, float renderScale)
+    : window_(std::move(window)), renderScale_(std::clamp(renderScale, 0.25f, 1.0f)) {}
 
 GlRenderBackend::~GlRenderBackend() = default;
 
 std::unique_ptr<GlRenderBackend> GlRenderBackend::create(std::unique_ptr<Window> window,
-                                                         std::string& error) {
-    std::unique_ptr<GlRenderBackend> backend(new GlRenderBackend(std::move(window)));
+                                                         float renderScale, std::string& error) {
+    std::unique_ptr<GlRenderBackend> backend(new GlRenderBackend(std::move(window), renderScale));
     error = backend->init();
     if (!error.empty()) {
         return nullptr;
@@ -66,6 +79,12 @@ std::string GlRenderBackend::init() {
     if (!lit_) {
         return error;
     }
+    depth_ = GlProgram::build(header, shaders::kLitVertex, shaders::kDepthFragment, "depth", error);
+    if (!depth_) {
+        return error;
+    }
+    depthModel_ = depth_->uniform("uModel");
+    depthViewProjection_ = depth_->uniform("uViewProjection");
     overlay_ = GlProgram::build(header, shaders::kOverlayVertex, shaders::kOverlayFragment,
                                 "overlay", error);
     if (!overlay_) {
@@ -179,7 +198,9 @@ GLuint GlRenderBackend::textureFor(const Texture& texture, bool srgb) {
     if (srgb) {
         // Surfaces of the world repeat and recede: mipmaps keep them from shimmering.
         glGenerateMipmap(GL_TEXTURE_2D);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        // One mip level per sample: trilinear costs a software renderer a quarter more for
+        // a difference no one sees in the dark.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     } else {
@@ -191,13 +212,9 @@ GLuint GlRenderBackend::textureFor(const Texture& texture, bool srgb) {
     return up.texture.get();
 }
 
-GlRenderBackend::Target& GlRenderBackend::targetFor(const Texture& texture) {
-    Target& t = targets_[texture.id()];
-    if (t.framebuffer.get() != 0) {
-        return t;
-    }
-    t.width = texture.width();
-    t.height = texture.height();
+void GlRenderBackend::makeTarget(Target& t, int width, int height) {
+    t.width = width;
+    t.height = height;
     t.color = GlTexture(gl::genTexture());
     glBindTexture(GL_TEXTURE_2D, t.color.get());
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -213,7 +230,26 @@ GlRenderBackend::Target& GlRenderBackend::targetFor(const Texture& texture) {
     glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer.get());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color.get(), 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth.get());
+}
+
+GlRenderBackend::Target& GlRenderBackend::targetFor(const Texture& texture) {
+    Target& t = targets_[texture.id()];
+    if (t.framebuffer.get() == 0) {
+        makeTarget(t, texture.width(), texture.height());
+    }
     return t;
+}
+
+GLuint GlRenderBackend::screenFramebuffer(Vec2 screen) {
+    if (renderScale_ >= 1.0f) {
+        return 0;
+    }
+    const int w = std::max(static_cast<int>(screen.x * renderScale_), 1);
+    const int h = std::max(static_cast<int>(screen.y * renderScale_), 1);
+    if (scaled_.width != w || scaled_.height != h) {
+        makeTarget(scaled_, w, h);
+    }
+    return scaled_.framebuffer.get();
 }
 
 void GlRenderBackend::render(const RenderFrame& frame, RenderStats& stats) {
@@ -224,9 +260,30 @@ void GlRenderBackend::render(const RenderFrame& frame, RenderStats& stats) {
     glClearColor(0, 0, 0, 1);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const GLuint screen = screenFramebuffer(frame.screen);
+    if (screen != 0) {
+        glBindFramebuffer(GL_FRAMEBUFFER, screen);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     for (const CameraItem& camera : frame.cameras) {
-        drawCamera(frame, camera, stats);
+        if (camera.target == nullptr && screen != 0) {
+            CameraItem scaled = camera;
+            scaled.viewport = {camera.viewport.x * renderScale_, camera.viewport.y * renderScale_,
+                               camera.viewport.width * renderScale_,
+                               camera.viewport.height * renderScale_};
+            drawCamera(frame, scaled, stats, screen);
+        } else {
+            drawCamera(frame, camera, stats, 0);
+        }
         ++stats.cameras;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    if (screen != 0) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, screen);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, scaled_.width, scaled_.height, 0, 0,
+                          static_cast<GLint>(frame.screen.x), static_cast<GLint>(frame.screen.y),
+                          GL_COLOR_BUFFER_BIT, GL_LINEAR);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (frame.overlay != nullptr && !frame.overlay->draws.empty()) {
@@ -235,9 +292,10 @@ void GlRenderBackend::render(const RenderFrame& frame, RenderStats& stats) {
 }
 
 void GlRenderBackend::drawCamera(const RenderFrame& frame, const CameraItem& camera,
-                                 RenderStats& stats) {
-    glBindFramebuffer(GL_FRAMEBUFFER,
-                      camera.target != nullptr ? targetFor(*camera.target).framebuffer.get() : 0);
+                                 RenderStats& stats, GLuint screen) {
+    glBindFramebuffer(GL_FRAMEBUFFER, camera.target != nullptr
+                                          ? targetFor(*camera.target).framebuffer.get()
+                                          : screen);
     const Rect& r = camera.viewport;
     glViewport(static_cast<GLint>(r.x), static_cast<GLint>(r.y), static_cast<GLsizei>(r.width),
                static_cast<GLsizei>(r.height));
@@ -272,9 +330,28 @@ void GlRenderBackend::drawCamera(const RenderFrame& frame, const CameraItem& cam
             sorted_.emplace_back(distance, &item);
         }
     }
-    // Near first, so the depth test throws away what lies behind before it is shaded.
-    std::sort(sorted_.begin(), sorted_.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Moving things first, then level geometry; near first within each, so the depth test
+    // throws away what lies behind before it is shaded.
+    std::sort(sorted_.begin(), sorted_.end(), [](const auto& a, const auto& b) {
+        return a.second->isStatic != b.second->isStatic ? b.second->isStatic : a.first < b.first;
+    });
+
+    // The level's depth first, with colour writes off: the lit pass then shades each pixel
+    // of it once. Small moving things are not worth a second draw.
+    glUseProgram(depth_->id());
+    glUniformMatrix4fv(depthViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    for (const auto& [distance, item] : sorted_) {
+        if (!item->isStatic) {
+            continue;
+        }
+        glUniformMatrix4fv(depthModel_, 1, GL_FALSE, glm::value_ptr(item->model));
+        Mesh& mesh = meshFor(*item);
+        glBindVertexArray(mesh.vao.get());
+        glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+        ++stats.drawCalls;
+    }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 
     glUseProgram(lit_->id());
     const LightingItem& l = frame.lighting;
@@ -290,8 +367,11 @@ void GlRenderBackend::drawCamera(const RenderFrame& frame, const CameraItem& cam
     glUniform1i(u_.albedo, 0);
     glActiveTexture(GL_TEXTURE0);
     for (const auto& [distance, item] : sorted_) {
+        // Level geometry already holds its depth.
+        glDepthMask(item->isStatic ? GL_FALSE : GL_TRUE);
         drawItem(*item, frame, stats);
     }
+    glDepthMask(GL_FALSE);
     if (!transparent_.empty()) {
         std::sort(transparent_.begin(), transparent_.end(),
                   [&](const DrawItem* a, const DrawItem* b) {
@@ -300,13 +380,12 @@ void GlRenderBackend::drawCamera(const RenderFrame& frame, const CameraItem& cam
                   });
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glDepthMask(GL_FALSE);
         for (const DrawItem* item : transparent_) {
             drawItem(*item, frame, stats);
         }
-        glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
+    glDepthMask(GL_TRUE);
     glBindVertexArray(0);
 }
 
@@ -321,7 +400,8 @@ void GlRenderBackend::drawItem(const DrawItem& item, const RenderFrame& frame, R
             weight = 1e9f;
         } else {
             const float d = item.bounds.distanceTo(light.position);
-            if (d >= light.range) {
+            if (d >= light.range ||
+                (light.type == LightType::Spot && outsideCone(light, item.bounds))) {
                 continue;
             }
             weight = luminance(light.color) / (1.0f + d * d);

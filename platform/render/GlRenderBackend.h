@@ -19,8 +19,10 @@ class Window;
 // first line). Meshes and textures are uploaded the first time they are drawn and kept.
 class GlRenderBackend final : public RenderBackend {
 public:
+    // `renderScale` below 1 draws the 3D view into a smaller picture that is stretched to the
+    // window, for machines that cannot shade every pixel in time; the overlay stays sharp.
     static std::unique_ptr<GlRenderBackend> create(std::unique_ptr<Window> window,
-                                                   std::string& error);
+                                                   float renderScale, std::string& error);
     ~GlRenderBackend() override;
 
     bool draws() const override { return true; }
@@ -57,9 +59,13 @@ private:
             lightColor, lightDirection, lightInner, albedo;
     };
 
-    explicit GlRenderBackend(std::unique_ptr<Window> window);
+    GlRenderBackend(std::unique_ptr<Window> window, float renderScale);
+    void makeTarget(Target& t, int width, int height);
+    // The framebuffer screen cameras draw into this frame, sized to the scaled screen.
+    GLuint screenFramebuffer(Vec2 screen);
     std::string init();
-    void drawCamera(const RenderFrame& frame, const CameraItem& camera, RenderStats& stats);
+    void drawCamera(const RenderFrame& frame, const CameraItem& camera, RenderStats& stats,
+                    GLuint screen);
     void drawItem(const DrawItem& item, const RenderFrame& frame, RenderStats& stats);
     void drawOverlay(const OverlayBatch& overlay, Vec2 screen);
     Mesh& meshFor(const DrawItem& item);
@@ -68,7 +74,12 @@ private:
     Image readBound(int width, int height);
 
     std::unique_ptr<Window> window_;
+    float renderScale_ = 1.0f;
+    Target scaled_;
     std::unique_ptr<GlProgram> lit_;
+    std::unique_ptr<GlProgram> depth_;
+    GLint depthModel_ = -1;
+    GLint depthViewProjection_ = -1;
     std::unique_ptr<GlProgram> overlay_;
     LitUniforms u_{};
     GlTexture white_;

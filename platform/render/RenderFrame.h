@@ -26,6 +26,8 @@ struct DrawItem {
     const Material* material = nullptr;
     const Texture* texture = nullptr;
     int layer = 0;
+    // Merged level geometry: big, overlapping, behind everything else; it gets a depth pass.
+    bool isStatic = false;
 };
 
 struct LightItem {

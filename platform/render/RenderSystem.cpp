@@ -70,7 +70,7 @@ std::unique_ptr<RenderBackend> RenderSystem::openBackend(const RenderSettings& s
     if (!window) {
         return nullptr;
     }
-    return GlRenderBackend::create(std::move(window), error);
+    return GlRenderBackend::create(std::move(window), settings.renderScale, error);
 }
 
 RenderSystem::RenderSystem(Engine& engine, std::unique_ptr<RenderBackend> backend)

@@ -34,6 +34,8 @@ struct RenderSettings {
     bool vsync = true;
     int width = 1280;
     int height = 720;
+    // Share of the window's pixels the 3D view is shaded at (0.25 to 1); see GlRenderBackend.
+    float renderScale = 1.0f;
     std::string title = "afterhours";
 };
 

@@ -10,6 +10,8 @@ uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
 uniform vec2 uTiling;
+// The depth pre-pass runs this same code; both must land on the very same depths.
+invariant gl_Position;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
@@ -69,32 +71,45 @@ void main() {
     vec3 v = toEye / max(eyeDistance, 1e-4);
     vec3 diffuse = uAmbient;
     vec3 highlight = vec3(0.0);
-    for (int i = 0; i < uLightCount; ++i) {
+    for (int i = 0; i < MAX_LIGHTS; ++i) {
+        if (i >= uLightCount) {
+            break;
+        }
         vec4 lp = uLightPosition[i];
         vec4 lc = uLightColor[i];
-        vec3 l;
+        vec3 l = -uLightDirection[i].xyz;
         float falloff = 1.0;
-        if (lc.w > 1.5) {
-            l = -uLightDirection[i].xyz;
-        } else {
+        if (lc.w < 1.5) {
             vec3 d = lp.xyz - vWorld;
             float dist2 = dot(d, d);
-            float range2 = lp.w * lp.w;
-            if (dist2 >= range2) {
+            float x = dist2 / (lp.w * lp.w);
+            if (x >= 1.0) {
                 continue;
             }
             l = d * inversesqrt(max(dist2, 1e-8));
-            float x = dist2 / range2;
-            float window = clamp(1.0 - x * x, 0.0, 1.0);
-            falloff = window * window / (1.0 + dist2);
             if (lc.w > 0.5) {
-                falloff *= smoothstep(uLightDirection[i].w, uLightInner[i], dot(-l, uLightDirection[i].xyz));
+                float cone = dot(-l, uLightDirection[i].xyz);
+                if (cone <= uLightDirection[i].w) {
+                    continue;
+                }
+                falloff = smoothstep(uLightDirection[i].w, uLightInner[i], cone);
             }
+            float window = 1.0 - x * x;
+            falloff *= window * window / (1.0 + dist2);
         }
-        float ndl = max(dot(n, l), 0.0);
+        float ndl = dot(n, l);
+        if (ndl <= 0.0) {
+            continue;
+        }
         vec3 energy = lc.rgb * (ndl * falloff);
         diffuse += energy;
-        highlight += energy * pow(max(dot(n, normalize(l + v)), 0.0), 32.0);
+        // Blinn-Phong with an exponent of 32, by squaring: cheaper than pow on every GPU.
+        float s = max(dot(n, normalize(l + v)), 0.0);
+        s *= s;
+        s *= s;
+        s *= s;
+        s *= s;
+        highlight += energy * (s * s);
     }
     vec3 color = albedo * diffuse + highlight * uSpecular + uEmission;
     float fog = uFog.z > 0.0 ? exp(-(uFog.z * eyeDistance) * (uFog.z * eyeDistance))
@@ -105,6 +120,14 @@ void main() {
     color = encodeSrgb(toneMap(color));
     float dither = fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
     fragColor = vec4(color + (dither - 0.5) / 255.0, uColor.a * texel.a);
+}
+)";
+
+// The depth pre-pass writes depth only, so the lit pass shades each pixel once.
+const char* const kDepthFragment = R"(
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(0.0);
 }
 )";
 

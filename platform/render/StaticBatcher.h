@@ -28,7 +28,7 @@ struct StaticBatch {
 
 struct StaticBatchDesc {
     // Horizontal size of a cell, and its height (a floor of the building).
-    float cellSize = 14.0f;
+    float cellSize = 10.0f;
     float cellHeight = 4.0f;
     std::function<const Texture*(const Material&)> texture;
     std::function<const MeshData&(const MeshRenderer&)> mesh;

@@ -17,7 +17,8 @@ namespace ah {
 class Texture;
 
 // What one frame draws, gathered from the scene by the render system and handed to the
-// backend. Colours here are linear; positions are world space.
+// backend. Light and surface colours here are linear, the fog's and the background's are as
+// they appear on screen; positions are world space.
 struct DrawItem {
     const MeshData* mesh = nullptr;
     std::uint64_t meshSerial = 0; // the backend's key for its copy of the mesh
@@ -83,8 +84,7 @@ struct RenderStats {
     int staticBatches = 0;
 };
 
-// The tone curve and encoding the lit shader ends with, for colours set on the CPU (a
-// camera's background) so they match the fog they stand behind.
+// The screen colour the lit shader makes of a linear colour: its tone curve, then sRGB.
 Vec3 displayColor(Vec3 linear, float exposure);
 
 } // namespace ah

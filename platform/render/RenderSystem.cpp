@@ -177,7 +177,7 @@ void RenderSystem::gatherLighting() {
     if (const SceneLighting* s = engine_.scenes().findComponent<SceneLighting>();
         s != nullptr && s->isActiveAndEnabled()) {
         l.ambient = srgbToLinear(s->ambientColor) * s->ambientIntensity;
-        l.fogColor = srgbToLinear(s->fogColor);
+        l.fogColor = glm::clamp(s->fogColor, Vec3(0.0f), Vec3(1.0f));
         l.fogStart = s->fogStart;
         l.fogEnd = std::max(s->fogEnd, s->fogStart + 1e-3f);
         l.fogDensity = std::max(s->fogDensity, 0.0f);
@@ -245,7 +245,7 @@ void RenderSystem::gatherCameras() {
         item.position = c->transform().position();
         item.viewport = c->pixelRect();
         item.clear = c->clearFlags;
-        item.clearColor = displayColor(srgbToLinear(c->backgroundColor), frame_.lighting.exposure);
+        item.clearColor = glm::clamp(c->backgroundColor, Vec3(0.0f), Vec3(1.0f));
         item.mask = c->cullingMask;
         frame_.cameras.push_back(item);
     }

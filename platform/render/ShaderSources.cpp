@@ -25,8 +25,9 @@ void main() {
 )";
 
 // Forward lighting in linear space: ambient, then up to eight lamps (point, spot, directional)
-// with a windowed inverse-square fall-off, a faint highlight, distance fog, a filmic tone
-// curve, sRGB encoding and a touch of dither so dark gradients do not band.
+// with a windowed inverse-square fall-off and a faint highlight; then a filmic tone curve,
+// sRGB encoding, distance fog, the view's darkened corners and a touch of dither so dark
+// gradients do not band.
 const char* const kLitFragment = R"(
 #define MAX_LIGHTS 8
 uniform sampler2D uAlbedo;
@@ -112,12 +113,14 @@ void main() {
         highlight += energy * (s * s);
     }
     vec3 color = albedo * diffuse + highlight * uSpecular + uEmission;
+    // Fog mixes on screen colours, so what it swallows ends in exactly the colour picked for
+    // it, the same as the cameras' background.
+    color = encodeSrgb(toneMap(color));
     float fog = uFog.z > 0.0 ? exp(-(uFog.z * eyeDistance) * (uFog.z * eyeDistance))
                              : clamp((uFog.y - eyeDistance) / (uFog.y - uFog.x), 0.0, 1.0);
     color = mix(uFogColor, color, fog);
     vec2 fromCentre = (gl_FragCoord.xy - uViewport.xy) / uViewport.zw - 0.5;
     color *= 1.0 - uVignette * smoothstep(0.2, 0.75, dot(fromCentre, fromCentre) * 2.0);
-    color = encodeSrgb(toneMap(color));
     float dither = fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
     fragColor = vec4(color + (dither - 0.5) / 255.0, uColor.a * texel.a);
 }

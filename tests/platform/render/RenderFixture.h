@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/animation/AnimationSystem.h"
+#include "platform/engine/ContentConfig.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Window.h"
@@ -42,6 +43,8 @@ public:
         render_ = &engine().addSystem<RenderSystem>(engine(), std::move(backend));
         registerRenderComponents(engine().registry());
         registerAnimationComponents(engine().registry());
+        SceneConfig config;
+        EXPECT_EQ(applyContentConfig(engine(), config), "") << "the layer names templates use";
     }
     static RenderSettings window(bool gles) {
         RenderSettings s;

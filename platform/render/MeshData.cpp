@@ -120,8 +120,9 @@ std::vector<ProfilePoint> arc(float fromAngle, float toAngle, int steps, float c
     for (int i = 0; i <= steps; ++i) {
         const float a =
             fromAngle + (toAngle - fromAngle) * static_cast<float>(i) / static_cast<float>(steps);
-        out.push_back(
-            {std::cos(a), centreY + std::sin(a) * radiusY, Vec2(std::cos(a), std::sin(a))});
+        // Poles sit exactly on the axis, so their rings close without slivers.
+        const float r = std::abs(std::cos(a)) < 1e-5f ? 0.0f : std::cos(a);
+        out.push_back({r, centreY + std::sin(a) * radiusY, Vec2(r, std::sin(a))});
     }
     return out;
 }

@@ -25,7 +25,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     cli.add_flag("!--no-vsync", o.vsync, "Draw as fast as possible instead of with the display");
     cli.add_option("--width", o.width, "Window width in pixels")->check(CLI::Range(160, 16384));
     cli.add_option("--height", o.height, "Window height in pixels")->check(CLI::Range(120, 16384));
-    cli.add_option("--render-scale", o.renderScale, "Shade the 3D view at this share of the pixels")
+    cli.add_option("--render-scale", o.renderScale, "Shade the 3D view at this share of the pixels (default: all on a graphics card, half in software)")
         ->check(CLI::Range(0.25f, 1.0f));
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());

@@ -23,7 +23,7 @@ struct Options {
     bool vsync = true;
     int width = 1280;
     int height = 720;
-    float renderScale = 1.0f;         // share of the window's pixels the 3D view is shaded at
+    float renderScale = 0.0f;         // share of the pixels the 3D view is shaded at; 0: chosen
 };
 
 struct ParseResult {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -58,7 +59,18 @@ float luminance(Vec3 c) {
 } // namespace
 
 GlRenderBackend::GlRenderBackend(std::unique_ptr<Window> window, float renderScale)
-    : window_(std::move(window)), renderScale_(std::clamp(renderScale, 0.25f, 1.0f)) {}
+    : window_(std::move(window)) {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    renderer_ = renderer != nullptr ? renderer : "unknown";
+    // Without a graphics card (a software rasteriser) shading every pixel of a lit, fogged
+    // view does not keep up; half the pixels does, and in the dark it hardly shows.
+    const bool software = renderer_.find("llvmpipe") != std::string::npos ||
+                          renderer_.find("softpipe") != std::string::npos ||
+                          renderer_.find("SwiftShader") != std::string::npos;
+    renderScale_ = renderScale > 0.0f ? std::clamp(renderScale, 0.25f, 1.0f)
+                   : software         ? 0.5f
+                                      : 1.0f;
+}
 
 GlRenderBackend::~GlRenderBackend() = default;
 
@@ -137,6 +149,13 @@ std::string GlRenderBackend::init() {
                           reinterpret_cast<const void*>(offsetof(OverlayVertex, color)));
     glBindVertexArray(0);
     return {};
+}
+
+std::string GlRenderBackend::description() const {
+    char scale[16];
+    std::snprintf(scale, sizeof scale, "%.2f", static_cast<double>(renderScale_));
+    return "Drawing through " + renderer_ + ", context " + window_->contextVersion() +
+           ", at render scale " + scale;
 }
 
 Vec2 GlRenderBackend::screenSize() {

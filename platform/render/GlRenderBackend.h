@@ -21,6 +21,7 @@ class GlRenderBackend final : public RenderBackend {
 public:
     // `renderScale` below 1 draws the 3D view into a smaller picture that is stretched to the
     // window, for machines that cannot shade every pixel in time; the overlay stays sharp.
+    // 0 chooses: 1 on a graphics card, 0.5 on a software rasteriser.
     static std::unique_ptr<GlRenderBackend> create(std::unique_ptr<Window> window,
                                                    float renderScale, std::string& error);
     ~GlRenderBackend() override;
@@ -33,6 +34,8 @@ public:
     Image readTarget(const Texture& target) override;
     void forgetMesh(std::uint64_t serial) override { meshes_.erase(serial); }
     Window* window() override { return window_.get(); }
+    std::string description() const override;
+    float renderScale() const { return renderScale_; }
 
 private:
     struct Mesh {
@@ -74,6 +77,7 @@ private:
     Image readBound(int width, int height);
 
     std::unique_ptr<Window> window_;
+    std::string renderer_;
     float renderScale_ = 1.0f;
     Target scaled_;
     std::unique_ptr<GlProgram> lit_;

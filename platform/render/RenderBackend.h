@@ -5,6 +5,7 @@
 #include "platform/render/RenderFrame.h"
 
 #include <cstdint>
+#include <string>
 
 namespace ah {
 
@@ -29,6 +30,8 @@ public:
     // The mesh of that serial is gone; drop the copy.
     virtual void forgetMesh(std::uint64_t serial) = 0;
     virtual Window* window() { return nullptr; }
+    // One line for the log: what draws, and how.
+    virtual std::string description() const { return {}; }
 };
 
 class NullRenderBackend final : public RenderBackend {

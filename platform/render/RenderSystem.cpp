@@ -75,7 +75,11 @@ std::unique_ptr<RenderBackend> RenderSystem::openBackend(const RenderSettings& s
 
 RenderSystem::RenderSystem(Engine& engine, std::unique_ptr<RenderBackend> backend)
     : engine_(engine), backend_(std::move(backend)), textures_(engine.config().contentDir),
-      screen_(backend_->screenSize()) {}
+      screen_(backend_->screenSize()) {
+    if (const std::string what = backend_->description(); !what.empty()) {
+        engine_.log().info(what);
+    }
+}
 
 RenderSystem::~RenderSystem() = default;
 

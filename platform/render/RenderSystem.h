@@ -34,8 +34,9 @@ struct RenderSettings {
     bool vsync = true;
     int width = 1280;
     int height = 720;
-    // Share of the window's pixels the 3D view is shaded at (0.25 to 1); see GlRenderBackend.
-    float renderScale = 1.0f;
+    // Share of the window's pixels the 3D view is shaded at (0.25 to 1); 0 lets the renderer
+    // choose (full on a graphics card, half on a software rasteriser).
+    float renderScale = 0.0f;
     std::string title = "afterhours";
 };
 

@@ -53,6 +53,7 @@ public:
         s.vsync = false;
         s.width = 320;
         s.height = 180;
+        s.renderScale = 1.0f; // every pixel, so the checks read what was shaded
         return s;
     }
     RenderSystem& render() { return *render_; }

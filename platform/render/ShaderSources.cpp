@@ -93,7 +93,9 @@ void main() {
                 if (cone <= uLightDirection[i].w) {
                     continue;
                 }
+                // Squared, so a torch's rim fades out softly instead of ending in a ring.
                 falloff = smoothstep(uLightDirection[i].w, uLightInner[i], cone);
+                falloff *= falloff;
             }
             float window = 1.0 - x * x;
             falloff *= window * window / (1.0 + dist2);

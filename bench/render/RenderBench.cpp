@@ -66,6 +66,33 @@ void levelFrames(benchmark::State& state, bool gles, float renderScale) {
     state.counters["staticBatches"] = render.stats().staticBatches;
 }
 
+// The same level headless, its doors and enemy animating, with (1) and without (0) the render
+// system: what the null backend costs a frame.
+void BM_HeadlessLevelFrame(benchmark::State& state) {
+    const bool withRendering = state.range(0) != 0;
+    Engine engine(EngineConfig{AH_CONTENT_DIR, 1});
+    engine.log().setEcho(false);
+    SceneConfig config;
+    applyContentConfig(engine, config);
+    std::string error;
+    engine.addSystem<AnimationSystem>(AH_CONTENT_DIR);
+    if (withRendering) {
+        engine.addSystem<RenderSystem>(engine, RenderSystem::openBackend(RenderSettings{}, error));
+    }
+    registerRenderComponents(engine.registry());
+    registerAnimationComponents(engine.registry());
+    engine.scenes().addSceneText("level", levelSceneJson());
+    error = engine.scenes().loadNow("level");
+    if (!error.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        engine.runFrame(1.0f / 60.0f);
+    }
+}
+BENCHMARK(BM_HeadlessLevelFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 // The argument is the render scale in percent of the window's pixels.
 void BM_LevelFrameGl33(benchmark::State& state) {
     levelFrames(state, false, static_cast<float>(state.range(0)) / 100.0f);

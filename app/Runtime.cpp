@@ -2,6 +2,7 @@
 
 #include "app/sandbox/DoorSwinger.h"
 #include "app/sandbox/LifecycleNarrator.h"
+#include "game/GameComponents.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
@@ -106,6 +107,7 @@ void Runtime::registerComponents() {
     ah::registerNavigationComponents(r);
     ah::registerRenderComponents(r);
     ah::registerAnimationComponents(r);
+    game::registerGameComponents(r);
 }
 
 std::string Runtime::addSystems() {

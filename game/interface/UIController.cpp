@@ -1,5 +1,10 @@
 #include "game/interface/UIController.h"
 
+#include "game/player/FirstPersonController.h"
+#include "platform/engine/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -40,7 +45,115 @@ void UIController::describe(ah::TypeBuilder<UIController>& t) {
         .field("hud5", &UIController::hud5)
         .field("hud6", &UIController::hud6)
         .field("hud7", &UIController::hud7)
-        .field("foodText", &UIController::foodText);
+        .field("foodText", &UIController::foodText)
+        .operation("OpenOptionsWindow", &UIController::OpenOptionsWindow)
+        .operation("CloseOptionsWindow", &UIController::CloseOptionsWindow)
+        .operation("OpenCurrentTasksWindow", &UIController::OpenCurrentTasksWindow)
+        .operation("CloseTasks", &UIController::CloseTasks)
+        .operation("OpenHelpWindow", &UIController::OpenHelpWindow)
+        .operation("CloseHelpWindow", &UIController::CloseHelpWindow)
+        .operation("ShowCommercial", &UIController::ShowCommercial)
+        .operation("RestartGame", &UIController::RestartGame)
+        .operation("ExitToMenu", &UIController::ExitToMenu)
+        .operation("ContinueGame", &UIController::ContinueGame)
+        .operation("RateAppLink", &UIController::RateAppLink);
 }
+
+namespace {
+void show(const ah::Ref<ah::SceneObject>& object, bool shown) {
+    if (object) {
+        object->setActive(shown);
+    }
+}
+} // namespace
+
+void UIController::setTimeScale(float scale) { time().setTimeScale(scale); }
+
+void UIController::onCreated() {
+    if (spawnTemplate) {
+        const ah::Transform* at = spawnPoint ? &spawnPoint->transform() : &transform();
+        scenes().instantiate(*spawnTemplate, at->position(), at->rotation());
+    }
+}
+
+void UIController::onStarted() {
+    if (ah::SceneObject* p = scenes().findByTag("Player")) {
+        player = p->getComponent<FirstPersonController>();
+    }
+    for (const ah::Ref<ah::SceneObject>* o :
+         {&optionsWindow, &tasksWindow, &helpWindow, &leaveHidingButton, &hideButton, &eatButton,
+          &gameOverWindow, &levelCompleteWindow, &doorButton, &extraPanel, &keyIcon, &lockButton}) {
+        show(*o, false);
+    }
+    if (takeButton) {
+        takeButton->object().setActive(false);
+    }
+    if (foodText && player) {
+        foodText->setText(std::to_string(player->foodCount));
+    }
+    if (introPanel) {
+        scenes().destroy(*introPanel, 6.0f);
+    }
+}
+
+void UIController::OpenOptionsWindow() {
+    show(optionsWindow, true);
+    if (player) {
+        player->UpdateSensitOptions();
+    }
+    setTimeScale(0.0f);
+}
+
+void UIController::CloseOptionsWindow() {
+    show(optionsWindow, false);
+    if (player) {
+        player->UpdateSensitOptions();
+    }
+    setTimeScale(1.0f);
+}
+
+void UIController::OpenCurrentTasksWindow() {
+    show(tasksWindow, true);
+    setTimeScale(0.0f);
+}
+
+void UIController::CloseTasks() {
+    show(tasksWindow, false);
+    setTimeScale(1.0f);
+}
+
+void UIController::OpenHelpWindow() {
+    show(helpWindow, true);
+    setTimeScale(0.0f);
+}
+
+void UIController::CloseHelpWindow() {
+    show(helpWindow, false);
+    setTimeScale(1.0f);
+}
+
+void UIController::ShowCommercial() {}
+
+void UIController::RestartGame() {
+    setTimeScale(1.0f);
+    // A scene outside the build list (a test's) has no index; its name brings it back too.
+    if (scenes().activeIndex() >= 0) {
+        scenes().load(scenes().activeIndex());
+    } else {
+        scenes().load(scenes().activeName());
+    }
+}
+
+void UIController::ExitToMenu() {
+    setTimeScale(1.0f);
+    scenes().load("MainMenu");
+}
+
+void UIController::ContinueGame() {
+    setTimeScale(1.0f);
+    scenes().load("MainMenu");
+}
+
+void UIController::RateAppLink() {}
 
 } // namespace game

@@ -55,6 +55,26 @@ public:
     ah::Ref<ah::SceneObject> hud7;
     ah::Ref<ah::Text> foodText;
     ah::Ref<FirstPersonController> player;
+
+    // Bound to the interface's buttons.
+    void OpenOptionsWindow();
+    void CloseOptionsWindow();
+    void OpenCurrentTasksWindow();
+    void CloseTasks();
+    void OpenHelpWindow();
+    void CloseHelpWindow();
+    void ShowCommercial();
+    void RestartGame();
+    void ExitToMenu();
+    void ContinueGame();
+    void RateAppLink();
+
+protected:
+    void onCreated() override;
+    void onStarted() override;
+
+private:
+    void setTimeScale(float scale);
 };
 
 } // namespace game

@@ -116,7 +116,9 @@ TEST(LevelScene, BuildsTheLevelsPiecesFromThePlan) {
     EXPECT_EQ(countPrefix(objects, "FloorZone"), 2);
     const Json* door = findObject(objects, "Door");
     ASSERT_NE(door, nullptr);
-    EXPECT_EQ(door->value("tag", ""), "Door");
+    EXPECT_EQ(door->value("template", ""), "door") << "the door's look and tag come from its template";
+    EXPECT_EQ(door->at("components")[0]["navigationStatic"], false) << "doors do not cut the navigation mesh";
+    EXPECT_EQ(door->at("components")[1]["type"], "DoorContrScript");
     const Json* zone = findObject(objects, "FloorZone2");
     ASSERT_NE(zone, nullptr);
     EXPECT_EQ(zone->at("components")[1]["floor"], 2);

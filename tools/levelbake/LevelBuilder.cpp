@@ -18,6 +18,8 @@ constexpr float kSillTop = 0.9f;
 constexpr float kWindowTop = 2.2f;
 constexpr float kDeskTop = 0.76f;
 constexpr float kStepRise = 0.2f;
+constexpr float kDadoTop = 1.2f;
+constexpr float kFloorSkin = 0.04f;
 
 bool isWall(char c) { return c == '#' || c == '='; }
 bool isDoor(char c) { return c == 'D' || c == 'O' || c == 'L'; }
@@ -38,21 +40,33 @@ float jitter(int x, int z, int salt) {
 
 // --- Vocabulary: how the baked scene names engine and game components. -------------------
 
-Json material(const std::string& texture, Json color, Json emission = nullptr, Json tiling = nullptr) {
-    Json m = {{"texture", texture}, {"color", std::move(color)}};
-    if (!emission.is_null()) {
-        m["emission"] = std::move(emission);
-    }
-    if (!tiling.is_null()) {
-        m["tiling"] = std::move(tiling);
+Json material(const std::string& texture, Json color, float tiling = 1.0f, float specular = 0.1f) {
+    Json m = {{"color", std::move(color)}, {"specular", specular}};
+    if (!texture.empty()) {
+        m["texture"] = texture;
+        m["tiling"] = Json::array({tiling, tiling});
     }
     return m;
 }
 
-Json meshRenderer(const std::string& shape, Json size, Json mat, bool isStatic) {
-    Json r = {{"type", "MeshRenderer"}, {"mesh", shape}, {"size", std::move(size)}, {"material", std::move(mat)}};
+Json glowing(Json m, Json emission, float strength = 1.0f) {
+    m["emission"] = std::move(emission);
+    m["emissionStrength"] = strength;
+    return m;
+}
+
+Json seeThrough(Json m, float opacity) {
+    m["opacity"] = opacity;
+    return m;
+}
+
+Json meshRenderer(const std::string& shape, Json size, Json mat, bool isStatic, Json center = nullptr) {
+    Json r = {{"type", "MeshRenderer"}, {"shape", shape}, {"size", std::move(size)}, {"material", std::move(mat)}};
     if (isStatic) {
-        r["static"] = true;
+        r["isStatic"] = true;
+    }
+    if (!center.is_null()) {
+        r["center"] = std::move(center);
     }
     return r;
 }
@@ -75,21 +89,30 @@ Json object(const std::string& name, Json position, Json components = Json::arra
 // -----------------------------------------------------------------------------------------
 
 struct Materials {
-    Json wall = material("plaster", vec(0.55f, 0.56f, 0.5f));
-    Json floor = material("tiles", vec(0.42f, 0.4f, 0.36f));
-    Json ceiling = material("plaster", vec(0.35f, 0.36f, 0.34f));
-    Json stair = material("tiles", vec(0.38f, 0.36f, 0.33f));
-    Json wood = material("wood", vec(0.45f, 0.3f, 0.18f));
-    Json darkWood = material("wood", vec(0.3f, 0.2f, 0.12f));
-    Json metal = material("metal", vec(0.45f, 0.48f, 0.5f));
-    Json locker = material("metal", vec(0.25f, 0.33f, 0.35f));
-    Json glass = material("glass", Json::array({0.55f, 0.65f, 0.7f, 0.35f}));
-    Json paper = material("paper", vec(0.9f, 0.88f, 0.8f), vec(0.12f, 0.11f, 0.09f));
-    Json brass = material("metal", vec(0.8f, 0.62f, 0.25f), vec(0.25f, 0.18f, 0.05f));
-    Json apple = material("", vec(0.7f, 0.08f, 0.06f));
-    Json bottle = material("glass", Json::array({0.2f, 0.45f, 0.25f, 0.8f}));
-    Json lampShade = material("", vec(1.0f, 0.85f, 0.6f), vec(1.0f, 0.8f, 0.5f));
+    Json wall = material("plaster", vec(0.78f, 0.8f, 0.72f), 0.45f);
+    Json dado = material("plaster", vec(0.36f, 0.45f, 0.4f), 0.5f, 0.25f);
+    Json floor = material("linoleum", vec(0.8f, 0.78f, 0.72f), 1.4f, 0.3f);
+    Json ceiling = material("ceiling", vec(0.75f, 0.75f, 0.72f), 0.8f);
+    Json stair = material("concrete", vec(0.62f, 0.6f, 0.56f), 1.0f, 0.2f);
+    Json wood = material("wood", vec(0.8f, 0.7f, 0.6f), 0.9f, 0.15f);
+    Json darkWood = material("wood", vec(0.45f, 0.34f, 0.26f), 0.9f, 0.15f);
+    Json metal = material("metal", vec(0.45f, 0.47f, 0.5f), 1.0f, 0.5f);
+    Json locker = material("metal", vec(0.3f, 0.4f, 0.42f), 1.0f, 0.45f);
+    Json board = material("chalkboard", vec(0.9f, 0.95f, 0.9f), 0.31f);
+    Json glass = glowing(seeThrough(material("", vec(0.05f, 0.07f, 0.1f), 1.0f, 1.0f), 0.7f),
+                         vec(0.12f, 0.16f, 0.26f), 0.5f);
+    Json paper = glowing(material("paper", vec(0.95f, 0.93f, 0.86f)), vec(0.9f, 0.85f, 0.7f), 0.12f);
+    Json brass = glowing(material("metal", vec(0.85f, 0.66f, 0.3f), 1.0f, 0.8f), vec(0.5f, 0.36f, 0.1f), 0.15f);
+    Json apple = material("", vec(0.7f, 0.08f, 0.06f), 1.0f, 0.4f);
+    Json bottle = seeThrough(material("", vec(0.2f, 0.45f, 0.25f), 1.0f, 0.9f), 0.8f);
+    Json lampShade = glowing(material("", vec(1.0f, 0.9f, 0.75f)), vec(1.0f, 0.82f, 0.55f), 2.0f);
+    Json mapFloor = glowing(material("", vec(0.0f, 0.0f, 0.0f)), vec(0.16f, 0.18f, 0.2f));
+    Json mapWall = glowing(material("", vec(0.0f, 0.0f, 0.0f)), vec(0.75f, 0.78f, 0.8f));
+    Json mapStairs = glowing(material("", vec(0.0f, 0.0f, 0.0f)), vec(0.35f, 0.38f, 0.45f));
 };
+
+// The minimap draws a flat plan of each storey, seen only by its camera.
+constexpr float kMapHeight = 2.6f;
 
 class Builder {
 public:
@@ -123,10 +146,11 @@ private:
     Json world() const {
         return object("World", vec(0, 0, 0),
                       Json::array({{{"type", "SceneLighting"},
-                                    {"ambient", vec(0.045f, 0.05f, 0.07f)},
-                                    {"fogColor", vec(0.01f, 0.012f, 0.02f)},
-                                    {"fogStart", 4.0f},
-                                    {"fogEnd", 22.0f}}}));
+                                    {"ambientColor", vec(0.05f, 0.055f, 0.075f)},
+                                    {"fogColor", vec(0.012f, 0.014f, 0.02f)},
+                                    {"fogStart", 2.0f},
+                                    {"fogEnd", 18.0f},
+                                    {"exposure", 1.25f}}}));
     }
 
     // The cell above a stair flight is its stairwell, so it has no slab.
@@ -138,7 +162,7 @@ private:
                 float sy, float sz, const Json& mat) {
         Json o = object(name, vec(x0 + sx / 2, y0 + sy / 2, z0 + sz / 2),
                         Json::array({boxCollider(vec(sx, sy, sz)),
-                                     meshRenderer("box", vec(sx, sy, sz), mat, true)}));
+                                     meshRenderer("Box", vec(sx, sy, sz), mat, true)}));
         group["children"].push_back(std::move(o));
     }
 
@@ -167,9 +191,14 @@ private:
         group["children"] = Json::array();
 
         auto present = [&](int x, int z) { return s.at(x, z) != ' '; };
-        mergedBoxes(group, tag + "Floor", s,
-                    [&](int x, int z) { return present(x, z) && !stairwellAbove(s.number, x, z); },
-                    y0 - kSlab, kSlab, mat_.floor);
+        auto slab = [&](int x, int z) { return present(x, z) && !stairwellAbove(s.number, x, z); };
+        if (s.number == 1) {
+            mergedBoxes(group, tag + "Floor", s, slab, y0 - kSlab, kSlab, mat_.floor);
+        } else {
+            // A slab between storeys: floor on top, the ceiling of the storey below underneath.
+            mergedBoxes(group, tag + "Floor", s, slab, y0 - kFloorSkin, kFloorSkin, mat_.floor);
+            mergedBoxes(group, tag + "Underside", s, slab, y0 - kSlab, kSlab - kFloorSkin, mat_.ceiling);
+        }
         // Ceilings where nothing stands above: the next storey's floor is the rest.
         const bool top = s.number == static_cast<int>(plan_.storeys.size());
         mergedBoxes(group, tag + "Ceiling", s,
@@ -184,8 +213,11 @@ private:
                         return above.at(x, z) == ' ';
                     },
                     y0 + wallHeight(), kSlab, mat_.ceiling);
-        mergedBoxes(group, tag + "Wall", s, [&](int x, int z) { return s.at(x, z) == '#'; }, y0,
-                    wallHeight(), mat_.wall);
+        // Walls in two coats: the darker dado of school corridors below, plaster above.
+        auto isSolidWall = [&](int x, int z) { return s.at(x, z) == '#'; };
+        mergedBoxes(group, tag + "Dado", s, isSolidWall, y0, kDadoTop, mat_.dado);
+        mergedBoxes(group, tag + "Wall", s, isSolidWall, y0 + kDadoTop, wallHeight() - kDadoTop,
+                    mat_.wall);
         auto isWindow = [&](int x, int z) { return s.at(x, z) == '='; };
         mergedBoxes(group, tag + "Sill", s, isWindow, y0, kSillTop, mat_.wall);
         mergedBoxes(group, tag + "Lintel", s, isWindow, y0 + kWindowTop, wallHeight() - kWindowTop,
@@ -206,6 +238,7 @@ private:
         }
         objects.push_back(std::move(group));
         objects.push_back(floorZone(s));
+        schematic(s, objects);
         return true;
     }
 
@@ -268,8 +301,10 @@ private:
         case 'b':
             return locker(s, x, z, id, objects);
         case '*':
-            objects.push_back(lamp(id, cx, y0 + wallHeight(), cz));
+            objects.push_back(lamp(id, cx, y0 + wallHeight(), cz, x, z));
             return true;
+        case 'w':
+            return chalkboard(s, x, z, id, group);
         default:
             if (c >= '0' && c <= '9') {
                 const std::string label(1, c);
@@ -320,7 +355,7 @@ private:
                                         {{"type", "BreakGlassScript"}}}));
         pane["layer"] = "Glass";
         Json whole = object("Whole", vec(0, 0, 0),
-                            Json::array({boxCollider(paneSize), meshRenderer("box", paneSize, mat_.glass, false)}));
+                            Json::array({boxCollider(paneSize), meshRenderer("Box", paneSize, mat_.glass, false)}));
         Json broken = object("Broken", vec(0, 0, 0));
         broken["children"] = Json::array();
         for (int i = 0; i < 3 * cells; ++i) {
@@ -331,7 +366,7 @@ private:
             Json shard = object("Shard" + std::to_string(i),
                                 alongX ? vec(along, -paneH / 2 + 0.01f, out)
                                        : vec(out, -paneH / 2 + 0.01f, along),
-                                Json::array({meshRenderer("box", shardSize, mat_.glass, false)}));
+                                Json::array({meshRenderer("Box", shardSize, mat_.glass, false)}));
             shard["rotation"] = vec(0, 50.0f * jitter(x, i, z), 0);
             broken["children"].push_back(std::move(shard));
         }
@@ -354,26 +389,30 @@ private:
         constexpr float thick = 0.06f;
         // The door turns about its hinge at the cell's west (or north) edge.
         const Json hinge = alongX ? vec(fx + 0.03f, y0, fz + 0.5f) : vec(fx + 0.5f, y0, fz + 0.03f);
-        Json leafSize = vec(leaf, kDoorHeight - 0.02f, thick);
-        Json doorObj = object("Door", vec(0, 0, 0),
-                              Json::array({boxCollider(leafSize, vec(leaf / 2, kDoorHeight / 2, 0)),
-                                           {{"type", "Animator"}, {"controller", "door"}},
-                                           {{"type", "DoorContrScript"},
-                                            {"isOpen", kind == 'O'},
-                                            {"isUnlocked", kind != 'L'}}}));
-        doorObj["tag"] = "Door";
-        doorObj["children"] = Json::array(
-            {object("Leaf", vec(leaf / 2, kDoorHeight / 2, 0),
-                    Json::array({meshRenderer("box", leafSize, kind == 'L' ? mat_.darkWood : mat_.wood, false)})),
-             object("Handle", vec(leaf - 0.1f, 1.0f, 0),
-                    Json::array({meshRenderer("box", vec(0.12f, 0.03f, thick + 0.08f), mat_.brass, false)}))});
+        Json leafCollider = boxCollider(vec(leaf, kDoorHeight - 0.04f, thick), vec(leaf / 2, kDoorHeight / 2, 0));
+        // The navigation mesh runs through doorways; the game opens the doors.
+        leafCollider["navigationStatic"] = false;
+        Json doorObj = {{"template", "door"},
+                        {"name", "Door"},
+                        {"position", vec(0, 0, 0)},
+                        {"components", Json::array({std::move(leafCollider),
+                                                    {{"type", "DoorContrScript"},
+                                                     {"isOpen", kind == 'O'},
+                                                     {"isUnlocked", kind != 'L'}}})}};
+        if (kind == 'O') {
+            // A door standing open needs a controller whose first pose is open.
+            doorObj["components"].push_back({{"type", "Animator"}, {"controller", "door_open"}});
+        }
+        doorObj["children"] = Json::array();
         if (kind == 'L') {
             Json lock = object("Lock", vec(leaf - 0.12f, 1.18f, 0),
                                Json::array({boxCollider(vec(0.12f, 0.16f, thick + 0.16f)),
                                             {{"type", "Rigidbody"}, {"isKinematic", true}, {"mass", 0.6f}},
-                                            meshRenderer("box", vec(0.12f, 0.16f, thick + 0.16f), mat_.brass, false),
+                                            meshRenderer("Box", vec(0.12f, 0.16f, thick + 0.16f), mat_.brass, false),
                                             {{"type", "LockControl"}}}));
             lock["tag"] = "Lock";
+            lock["children"] = Json::array({object("Shackle", vec(0, 0.11f, 0),
+                                                   Json::array({meshRenderer("Box", vec(0.08f, 0.07f, thick + 0.2f), mat_.metal, false)}))});
             doorObj["children"].push_back(std::move(lock));
             ++locks_;
         }
@@ -476,16 +515,16 @@ private:
         d["rotation"] = vec(0, 6.0f * jitter(x, z, 1), 0);
         d["children"] = Json::array(
             {object("Top", vec(0, kDeskTop - 0.02f, 0),
-                    Json::array({meshRenderer("box", vec(0.9f, 0.04f, 0.6f), mat_.wood, true)})),
+                    Json::array({meshRenderer("Box", vec(0.9f, 0.04f, 0.6f), mat_.wood, true)})),
              object("Body", vec(0, (kDeskTop - 0.04f) / 2, 0.2f),
-                    Json::array({meshRenderer("box", vec(0.86f, kDeskTop - 0.04f, 0.16f), mat_.darkWood, true)}))});
+                    Json::array({meshRenderer("Box", vec(0.86f, kDeskTop - 0.04f, 0.16f), mat_.darkWood, true)}))});
         return d;
     }
 
     Json page(const std::string& id, float cx, float y, float cz) const {
         Json p = object("Page_" + id, vec(cx, y + 0.01f, cz),
                         Json::array({boxCollider(vec(0.6f, 0.6f, 0.6f), vec(0, 0.2f, 0), true),
-                                     meshRenderer("box", vec(0.21f, 0.005f, 0.297f), mat_.paper, false)}));
+                                     meshRenderer("Box", vec(0.21f, 0.005f, 0.297f), mat_.paper, false)}));
         p["tag"] = "Take";
         p["rotation"] = vec(0, 25.0f * jitter(static_cast<int>(cx), static_cast<int>(cz), 4), 0);
         return p;
@@ -494,16 +533,16 @@ private:
     Json key(float cx, float y, float cz) const {
         Json k = object("Key", vec(cx, y + 0.02f, cz),
                         Json::array({boxCollider(vec(0.6f, 0.6f, 0.6f), vec(0, 0.2f, 0), true),
-                                     meshRenderer("box", vec(0.14f, 0.02f, 0.04f), mat_.brass, false)}));
+                                     meshRenderer("Box", vec(0.14f, 0.02f, 0.04f), mat_.brass, false)}));
         k["children"] = Json::array({object("Bow", vec(-0.08f, 0, 0),
-                                            Json::array({meshRenderer("cylinder", vec(0.06f, 0.02f, 0.06f), mat_.brass, false)}))});
+                                            Json::array({meshRenderer("Cylinder", vec(0.06f, 0.02f, 0.06f), mat_.brass, false)}))});
         return k;
     }
 
     Json food(const std::string& id, float cx, float y, float cz) const {
         Json f = object("Apple_" + id, vec(cx + 0.2f, y + 0.05f, cz),
                         Json::array({boxCollider(vec(0.5f, 0.5f, 0.5f), nullptr, true),
-                                     meshRenderer("sphere", vec(0.09f, 0.09f, 0.09f), mat_.apple, false)}));
+                                     meshRenderer("Sphere", vec(0.09f, 0.09f, 0.09f), mat_.apple, false)}));
         f["tag"] = "Food";
         return f;
     }
@@ -516,13 +555,13 @@ private:
         c["layer"] = "Items";
         c["rotation"] = vec(0, 180.0f * jitter(x, z, 2), 0);
         Json parts = Json::array();
-        parts.push_back(object("Seat", vec(0, 0.0f, 0), Json::array({meshRenderer("box", vec(0.42f, 0.04f, 0.42f), mat_.wood, false)})));
-        parts.push_back(object("Back", vec(0, 0.24f, 0.19f), Json::array({meshRenderer("box", vec(0.42f, 0.4f, 0.03f), mat_.wood, false)})));
+        parts.push_back(object("Seat", vec(0, 0.0f, 0), Json::array({meshRenderer("Box", vec(0.42f, 0.04f, 0.42f), mat_.wood, false)})));
+        parts.push_back(object("Back", vec(0, 0.24f, 0.19f), Json::array({meshRenderer("Box", vec(0.42f, 0.4f, 0.03f), mat_.wood, false)})));
         int leg = 0;
         for (float lx : {-0.18f, 0.18f}) {
             for (float lz : {-0.18f, 0.18f}) {
                 parts.push_back(object("Leg" + std::to_string(leg++), vec(lx, -0.23f, lz),
-                                       Json::array({meshRenderer("box", vec(0.03f, 0.44f, 0.03f), mat_.metal, false)})));
+                                       Json::array({meshRenderer("Box", vec(0.03f, 0.44f, 0.03f), mat_.metal, false)})));
             }
         }
         c["children"] = std::move(parts);
@@ -533,7 +572,7 @@ private:
         Json b = object("Bottle_" + id, vec(cx, y0 + 0.14f, cz),
                         Json::array({boxCollider(vec(0.08f, 0.28f, 0.08f)),
                                      {{"type", "Rigidbody"}, {"mass", 0.5f}},
-                                     meshRenderer("cylinder", vec(0.08f, 0.28f, 0.08f), mat_.bottle, false)}));
+                                     meshRenderer("Cylinder", vec(0.08f, 0.28f, 0.08f), mat_.bottle, false)}));
         b["tag"] = "Pick";
         b["layer"] = "Items";
         return b;
@@ -578,7 +617,7 @@ private:
                         Json::array({boxCollider(vec(0.95f, 2.0f, 0.45f), vec(0, 1.0f, 0))}));
         c["rotation"] = vec(0, yawAwayFrom(dx, dz), 0);
         c["children"] = Json::array({object("Body", vec(0, 1.0f, 0),
-                                            Json::array({meshRenderer("box", vec(0.95f, 2.0f, 0.45f), mat_.darkWood, true)}))});
+                                            Json::array({meshRenderer("Box", vec(0.95f, 2.0f, 0.45f), mat_.darkWood, true)}))});
         group["children"].push_back(std::move(c));
         return true;
     }
@@ -603,25 +642,76 @@ private:
         view["active"] = false;
         Json body = object("Body", vec(0, 1.0f, 0.22f),
                            Json::array({boxCollider(vec(0.8f, 2.0f, 0.5f)),
-                                        meshRenderer("box", vec(0.8f, 2.0f, 0.5f), mat_.locker, true)}));
+                                        meshRenderer("Box", vec(0.8f, 2.0f, 0.5f), mat_.locker, true)}));
         Json slits = object("Vents", vec(0, 1.55f, -0.03f),
-                            Json::array({meshRenderer("box", vec(0.5f, 0.18f, 0.01f),
-                                                      material("metal", vec(0.05f, 0.05f, 0.05f)), true)}));
+                            Json::array({meshRenderer("Box", vec(0.5f, 0.18f, 0.01f),
+                                                      material("", vec(0.02f, 0.02f, 0.02f)), true)}));
         h["children"] = Json::array({std::move(view), std::move(body), std::move(slits)});
         objects.push_back(std::move(h));
         ++hidingPlaces_;
         return true;
     }
 
-    Json lamp(const std::string& id, float cx, float ceilingY, float cz) const {
-        Json l = object("Lamp_" + id, vec(cx, ceilingY - 0.25f, cz),
-                        Json::array({{{"type", "Light"},
-                                      {"kind", "point"},
-                                      {"color", vec(1.0f, 0.78f, 0.5f)},
-                                      {"intensity", 1.6f},
-                                      {"range", 7.0f}},
-                                     meshRenderer("cylinder", vec(0.35f, 0.12f, 0.35f), mat_.lampShade, false)}));
-        return l;
+    Json lamp(const std::string& id, float cx, float ceilingY, float cz, int x, int z) const {
+        // Some lamps in an empty school at night do not burn steadily.
+        const bool flickers = jitter(x, z, 7) > 0.55f;
+        Json light = {{"type", "Light"},
+                      {"kind", "Point"},
+                      {"color", vec(1.0f, 0.8f, 0.55f)},
+                      {"intensity", 1.4f},
+                      {"range", 7.5f}};
+        if (flickers) {
+            light["flicker"] = 0.6f;
+        }
+        return object("Lamp_" + id, vec(cx, ceilingY - 0.08f, cz),
+                      Json::array({light, meshRenderer("Box", vec(1.1f, 0.06f, 0.24f), mat_.lampShade, false)}));
+    }
+
+    // A blackboard on the wall beside the cell, facing into the room.
+    bool chalkboard(const Storey& s, int x, int z, const std::string& id, Json& group) {
+        int dx = 0, dz = 0;
+        if (!wallSide(s, x, z, dx, dz)) {
+            return fail(s, x, z, "a chalkboard hangs on a wall");
+        }
+        const float y0 = baseY(s.number);
+        Json b = object("Chalkboard_" + id,
+                        vec(static_cast<float>(x) + 0.5f + 0.47f * static_cast<float>(dx), y0 + 1.5f,
+                            static_cast<float>(z) + 0.5f + 0.47f * static_cast<float>(dz)),
+                        Json::array({meshRenderer("Box", vec(2.6f, 1.1f, 0.04f), mat_.board, true),
+                                     meshRenderer("Box", vec(2.7f, 0.05f, 0.1f), mat_.wood, true, vec(0, -0.57f, 0.02f))}));
+        b["rotation"] = vec(0, yawAwayFrom(dx, dz), 0);
+        group["children"].push_back(std::move(b));
+        return true;
+    }
+
+    // The flat plan of a storey for the minimap: floors dark, walls light, stairs between.
+    void schematic(const Storey& s, Json& objects) const {
+        const float y = baseY(s.number) + kMapHeight;
+        Json plan = object("Map" + std::to_string(s.number), vec(0, 0, 0));
+        plan["layer"] = "Minimap";
+        plan["children"] = Json::array();
+        auto add = [&](const std::string& prefix, const std::function<bool(int, int)>& pick, const Json& mat, float lift) {
+            std::vector<bool> filled(static_cast<std::size_t>(plan_.width * plan_.depth));
+            for (int z = 0; z < plan_.depth; ++z) {
+                for (int x = 0; x < plan_.width; ++x) {
+                    filled[static_cast<std::size_t>(z * plan_.width + x)] = pick(x, z);
+                }
+            }
+            int i = 0;
+            for (const CellRect& r : mergeCells(plan_.width, plan_.depth, filled)) {
+                const float w = static_cast<float>(r.width);
+                const float d = static_cast<float>(r.depth);
+                Json piece = object(prefix + std::to_string(i++),
+                                    vec(static_cast<float>(r.x) + w / 2, y + lift, static_cast<float>(r.z) + d / 2),
+                                    Json::array({meshRenderer("Box", vec(w, 0.02f, d), mat, true)}));
+                piece["layer"] = "Minimap";
+                plan["children"].push_back(std::move(piece));
+            }
+        };
+        add("Floor", [&](int x, int z) { const char c = s.at(x, z); return c != ' ' && !isWall(c) && !isStair(c); }, mat_.mapFloor, 0.0f);
+        add("Stairs", [&](int x, int z) { return isStair(s.at(x, z)); }, mat_.mapStairs, 0.0f);
+        add("Wall", [&](int x, int z) { return isWall(s.at(x, z)); }, mat_.mapWall, 0.02f);
+        objects.push_back(std::move(plan));
     }
 
     bool actors(Json& objects) {

@@ -18,6 +18,7 @@ void Camera::describe(TypeBuilder<Camera>& t) {
         .field("nearClip", &Camera::nearClip)
         .field("farClip", &Camera::farClip)
         .field("cullingMask", &Camera::cullingMask)
+        .field("fog", &Camera::fog)
         .field("targetTexture", &Camera::targetTexture)
         .field("targetSize", &Camera::targetSize);
 }

@@ -251,6 +251,7 @@ void RenderSystem::gatherCameras() {
         item.clear = c->clearFlags;
         item.clearColor = glm::clamp(c->backgroundColor, Vec3(0.0f), Vec3(1.0f));
         item.mask = c->cullingMask;
+        item.fog = c->fog;
         frame_.cameras.push_back(item);
     }
 }

@@ -87,6 +87,7 @@ public:
 private:
     struct CachedMesh {
         MeshData data;
+        Bounds bounds;
         std::uint64_t serial = 0;
     };
 
@@ -96,7 +97,7 @@ private:
     void gatherDraws();
     void gatherCameras();
     void rebuildBatchesIfNeeded();
-    const MeshData& meshFor(const MeshKey& key, std::uint64_t* serial = nullptr);
+    const CachedMesh& meshFor(const MeshKey& key);
     const Texture* textureFor(const Material& material, const MeshRenderer* user);
 
     Engine& engine_;

@@ -83,10 +83,20 @@ RenderSystem::RenderSystem(Engine& engine, std::unique_ptr<RenderBackend> backen
 
 RenderSystem::~RenderSystem() = default;
 
+Vec2 RenderSystem::screenSizeOf(const Engine& engine) {
+    const RenderSystem* render = engine.findSystem<RenderSystem>();
+    return render != nullptr ? render->screenSize() : Vec2(kVirtualWidth, kVirtualHeight);
+}
+
 void RenderSystem::track(Camera& camera) {
     if (backend_->draws() && !camera.tracked_) {
         camera.tracked_ = true;
         cameras_.emplace_back(&camera);
+        if (!camera.targetTexture.empty()) {
+            const Vec2 size = camera.targetPixelSize();
+            textures_.renderTarget(camera.targetTexture, static_cast<int>(size.x),
+                                   static_cast<int>(size.y));
+        }
     }
 }
 

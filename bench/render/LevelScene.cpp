@@ -96,7 +96,7 @@ std::string levelSceneJson() {
     w.object(
         R"({ "name": "Player", "tag": "Player", "position": [3, 0, 0], "rotation": [0, -90, 0], "children": [
         { "name": "Eye", "tag": "MainCamera", "position": [0, 1.65, 0], "rotation": [-3, 0, 0],
-          "components": [ { "type": "Camera", "fieldOfView": 62, "backgroundColor": [0.012, 0.014, 0.02], "farClip": 18 } ],
+          "components": [ { "type": "Camera", "fieldOfView": 62, "backgroundColor": [0.012, 0.014, 0.02], "farClip": 60 } ],
           "children": [ { "name": "Torch", "position": [0.18, -0.2, 0.05], "rotation": [2, 3, 0],
             "components": [ { "type": "Light", "kind": "Spot", "color": [1.0, 0.93, 0.8], "intensity": 16,
                               "range": 16, "spotAngle": 46, "spotSoftness": 0.5 } ] } ] } ] })");

@@ -18,6 +18,7 @@ void Camera::describe(TypeBuilder<Camera>& t) {
         .field("nearClip", &Camera::nearClip)
         .field("farClip", &Camera::farClip)
         .field("cullingMask", &Camera::cullingMask)
+        .field("fog", &Camera::fog)
         .field("targetTexture", &Camera::targetTexture)
         .field("targetSize", &Camera::targetSize);
 }
@@ -43,10 +44,7 @@ Vec2 Camera::targetPixelSize() const {
     if (!targetTexture.empty()) {
         return glm::max(glm::round(targetSize), Vec2(1.0f));
     }
-    // Without a renderer (a test of game logic) cameras still see the virtual screen.
-    const RenderSystem* render = engine().findSystem<RenderSystem>();
-    return render != nullptr ? render->screenSize()
-                             : Vec2(RenderSystem::kVirtualWidth, RenderSystem::kVirtualHeight);
+    return RenderSystem::screenSizeOf(engine());
 }
 
 Rect Camera::pixelRect() const {

@@ -41,6 +41,8 @@ public:
     float nearClip = 0.05f;
     float farClip = 200.0f;
     LayerMask cullingMask = LayerMask::all();
+    // Off for a view that should not fade with distance, such as the minimap high above.
+    bool fog = true;
     // When set, the camera draws into the texture of that name instead of the screen.
     std::string targetTexture;
     Vec2 targetSize{256.0f, 256.0f};

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <limits>
 
 namespace ah {
 
@@ -338,11 +339,19 @@ void GlRenderBackend::drawCamera(const RenderFrame& frame, const CameraItem& cam
     const auto planes = frustumPlanes(viewProjection);
     sorted_.clear();
     transparent_.clear();
+    // Whatever lies wholly beyond the fog shows only the fog's colour: it is not drawn.
+    const LightingItem& l = frame.lighting;
+    const float fogCut = !camera.fog           ? std::numeric_limits<float>::max()
+                         : l.fogDensity > 0.0f ? 2.36f / l.fogDensity // fog factor below 1/255
+                                               : l.fogEnd;
     for (const DrawItem& item : frame.draws) {
         if (!camera.mask.contains(item.layer) || outside(planes, item.bounds)) {
             continue;
         }
         const float distance = item.bounds.distanceTo(camera.position);
+        if (distance > fogCut) {
+            continue;
+        }
         if (item.material->transparent()) {
             transparent_.push_back(&item);
         } else {
@@ -373,12 +382,15 @@ void GlRenderBackend::drawCamera(const RenderFrame& frame, const CameraItem& cam
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 
     glUseProgram(lit_->id());
-    const LightingItem& l = frame.lighting;
     glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniform3fv(u_.cameraPosition, 1, glm::value_ptr(camera.position));
     glUniform3fv(u_.ambient, 1, glm::value_ptr(l.ambient));
     glUniform3fv(u_.fogColor, 1, glm::value_ptr(l.fogColor));
-    glUniform3f(u_.fog, l.fogStart, l.fogEnd, l.fogDensity);
+    if (camera.fog) {
+        glUniform3f(u_.fog, l.fogStart, l.fogEnd, l.fogDensity);
+    } else {
+        glUniform3f(u_.fog, 1e30f, 2e30f, 0.0f);
+    }
     glUniform1f(u_.exposure, l.exposure);
     glUniform4f(u_.viewport, r.x, r.y, r.width, r.height);
     // Only the player's view gets the darkened corners; a minimap stays plain.

@@ -50,6 +50,7 @@ struct CameraItem {
     Vec3 clearColor{0.0f}; // as it should appear on screen
     const Texture* target = nullptr;
     LayerMask mask;
+    bool fog = true;
 };
 
 struct LightingItem {

@@ -83,10 +83,20 @@ RenderSystem::RenderSystem(Engine& engine, std::unique_ptr<RenderBackend> backen
 
 RenderSystem::~RenderSystem() = default;
 
+Vec2 RenderSystem::screenSizeOf(const Engine& engine) {
+    const RenderSystem* render = engine.findSystem<RenderSystem>();
+    return render != nullptr ? render->screenSize() : Vec2(kVirtualWidth, kVirtualHeight);
+}
+
 void RenderSystem::track(Camera& camera) {
     if (backend_->draws() && !camera.tracked_) {
         camera.tracked_ = true;
         cameras_.emplace_back(&camera);
+        if (!camera.targetTexture.empty()) {
+            const Vec2 size = camera.targetPixelSize();
+            textures_.renderTarget(camera.targetTexture, static_cast<int>(size.x),
+                                   static_cast<int>(size.y));
+        }
     }
 }
 
@@ -120,15 +130,14 @@ void RenderSystem::onSceneUnloading() {
     batchesDirty_ = true;
 }
 
-const MeshData& RenderSystem::meshFor(const MeshKey& key, std::uint64_t* serial) {
+const RenderSystem::CachedMesh& RenderSystem::meshFor(const MeshKey& key) {
     auto it = meshes_.find(key);
     if (it == meshes_.end()) {
-        it = meshes_.emplace(key, CachedMesh{makeMesh(key), nextSerial_++}).first;
+        MeshData data = makeMesh(key);
+        const Bounds bounds = data.bounds();
+        it = meshes_.emplace(key, CachedMesh{std::move(data), bounds, nextSerial_++}).first;
     }
-    if (serial != nullptr) {
-        *serial = it->second.serial;
-    }
-    return it->second.data;
+    return it->second;
 }
 
 const Texture* RenderSystem::textureFor(const Material& material, const MeshRenderer* user) {
@@ -169,7 +178,9 @@ void RenderSystem::rebuildBatchesIfNeeded() {
     }
     StaticBatchDesc desc;
     desc.texture = [this](const Material& m) { return textureFor(m, nullptr); };
-    desc.mesh = [this](const MeshRenderer& r) -> const MeshData& { return meshFor(r.meshKey()); };
+    desc.mesh = [this](const MeshRenderer& r) -> const MeshData& {
+        return meshFor(r.meshKey()).data;
+    };
     desc.nextSerial = [this] { return nextSerial_++; };
     batches_ = buildStaticBatches(members, desc);
     batched_ = std::set<const MeshRenderer*>(members.begin(), members.end());
@@ -220,9 +231,11 @@ void RenderSystem::gatherDraws() {
             continue;
         }
         DrawItem item;
-        item.mesh = &meshFor(r.meshKey(), &item.meshSerial);
+        const CachedMesh& mesh = meshFor(r.meshKey());
+        item.mesh = &mesh.data;
+        item.meshSerial = mesh.serial;
         item.model = r.transform().worldMatrix();
-        item.bounds = item.mesh->bounds().transformed(item.model);
+        item.bounds = mesh.bounds.transformed(item.model);
         item.material = &r.material;
         item.texture = textureFor(r.material, &r);
         item.layer = r.object().layer();
@@ -251,6 +264,7 @@ void RenderSystem::gatherCameras() {
         item.clear = c->clearFlags;
         item.clearColor = glm::clamp(c->backgroundColor, Vec3(0.0f), Vec3(1.0f));
         item.mask = c->cullingMask;
+        item.fog = c->fog;
         frame_.cameras.push_back(item);
     }
 }

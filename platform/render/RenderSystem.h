@@ -57,6 +57,9 @@ public:
     ~RenderSystem() override;
 
     Vec2 screenSize() const { return screen_; }
+    // The screen size of the engine's renderer, or the virtual screen when it has none (a
+    // test of game logic), so cameras and rays always have a screen.
+    static Vec2 screenSizeOf(const Engine& engine);
     bool headless() const { return !backend_->draws(); }
     Window* window() { return backend_->window(); }
     TextureLibrary& textures() { return textures_; }
@@ -75,7 +78,8 @@ public:
     // What a camera last drew into its target texture; empty headless.
     Image readTexture(const Texture& target) { return backend_->readTarget(target); }
 
-    // Components announce themselves when activated; only a drawing backend keeps them.
+    // Components announce themselves when activated; only a drawing backend keeps them. A
+    // camera's target texture exists from then on, so the interface can show it at start.
     void track(Camera& camera);
     void track(MeshRenderer& renderer);
     void track(Light& light);
@@ -87,6 +91,7 @@ public:
 private:
     struct CachedMesh {
         MeshData data;
+        Bounds bounds;
         std::uint64_t serial = 0;
     };
 
@@ -96,7 +101,7 @@ private:
     void gatherDraws();
     void gatherCameras();
     void rebuildBatchesIfNeeded();
-    const MeshData& meshFor(const MeshKey& key, std::uint64_t* serial = nullptr);
+    const CachedMesh& meshFor(const MeshKey& key);
     const Texture* textureFor(const Material& material, const MeshRenderer* user);
 
     Engine& engine_;

@@ -7,7 +7,9 @@ namespace ah {
 
 // The light every surface gets without a lamp, and the fog that swallows what is far off.
 // One per scene; the first active one counts. Fog is linear from fogStart to fogEnd, or,
-// with a fogDensity above 0, thickens exponentially with distance.
+// with a fogDensity above 0, thickens exponentially with distance. Its colour is the colour
+// things fade to on screen; nothing wholly past the fog's end is drawn, so give the cameras
+// the same background colour.
 class SceneLighting : public Component {
 public:
     static void describe(TypeBuilder<SceneLighting>& t) {

@@ -82,6 +82,8 @@ TEST_P(Cameras, ARenderTargetCameraFillsItsTextureAndTheOverlayShowsIt) {
         }
         return &overlay;
     });
+    EXPECT_NE(h.render().textures().find("Minimap"), nullptr)
+        << "the target is there as soon as its camera is, before anything is drawn";
     h.frames(1);
     const Image& screen = h.capture();
     ASSERT_NE(map, nullptr);

@@ -93,6 +93,7 @@ TEST(CameraRays, WorkWithoutARenderSystemOnTheVirtualScreen) {
     Camera* camera = Camera::main(h.engine());
     ASSERT_NE(camera, nullptr);
     EXPECT_EQ(camera->targetPixelSize(), Vec2(1280, 720));
+    EXPECT_EQ(RenderSystem::screenSizeOf(h.engine()), Vec2(1280, 720));
     EXPECT_NEAR(glm::dot(camera->screenPointToRay(Vec2(640, 360)).direction, kForward), 1.0f,
                 1e-5f);
 }

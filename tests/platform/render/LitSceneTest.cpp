@@ -40,6 +40,27 @@ TEST_P(LitScene, ALitBoxReadsBrighterThanTheFogAtTheEdges) {
     }
 }
 
+TEST_P(LitScene, FogSwallowsTheFarAwayUnlessTheCameraTurnsItOff) {
+    AH_SKIP_WITHOUT_DISPLAY();
+    for (bool fog : {true, false}) {
+        RenderHarness h(RenderHarness::window(GetParam()));
+        h.loadScene("far", std::string(R"({ "objects": [
+          { "name": "Lighting", "components": [ { "type": "SceneLighting", "fogColor": [0.1, 0.1, 0.1], "fogStart": 2, "fogEnd": 10 } ] },
+          { "name": "Eye", "components": [ { "type": "Camera", "backgroundColor": [0.1, 0.1, 0.1], "fog": )") +
+                               (fog ? "true" : "false") + R"( } ] },
+          { "name": "Sign", "position": [0, 0, -30], "components": [ { "type": "MeshRenderer", "size": [20, 20, 1],
+              "material": { "color": [0, 0, 0], "emission": [1, 1, 1] } } ] } ] })");
+        const Image& image = h.capture();
+        const float middle = brightness(pixelAt(image, 160, 90));
+        if (fog) {
+            EXPECT_NEAR(middle, 0.1f, 0.02f) << "only the fog's colour, 30 m off";
+            EXPECT_EQ(h.render().stats().drawCalls, 0) << "what the fog hides is not drawn";
+        } else {
+            EXPECT_GT(middle, 0.7f) << "without fog the sign shows";
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Contexts, LitScene, ::testing::Bool(),
                          [](const auto& info) { return std::string(contextName(info.param)); });
 

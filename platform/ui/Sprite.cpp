@@ -8,8 +8,9 @@ Vec2 overlayUv(const Texture& texture, Vec2 texel) {
     if (w <= 0.0f || h <= 0.0f) {
         return Vec2{0.0f};
     }
-    const float v = texture.isRenderTarget() ? texel.y / h : (h - texel.y) / h;
-    return {texel.x / w, v};
+    // Texels count up from the picture's bottom; overlay coordinates from its top, for every
+    // texture (the renderer turns its render targets the same way up).
+    return {texel.x / w, (h - texel.y) / h};
 }
 
 Vec2 Sprite::overlayUv(Vec2 fraction) const {

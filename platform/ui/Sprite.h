@@ -20,9 +20,8 @@ struct Sprite {
     Vec2 overlayUv(Vec2 fraction) const;
 };
 
-// Overlay texture coordinates address texture memory as the renderer uploads it: u to the
-// right, v = 0 at the first row. That row is the top of a CPU image (rows run from the top)
-// and the bottom of a camera's render target, so the two flip against each other here.
+// Overlay texture coordinates put (0, 0) at the picture's top left, for CPU images and
+// cameras' render targets alike (the renderer turns its targets the same way up).
 Vec2 overlayUv(const Texture& texture, Vec2 texelFromLowerLeft);
 
 } // namespace ah

@@ -120,8 +120,8 @@ TEST(FilledImages, KeepTheirAmountBetweenZeroAndOne) {
     }
 }
 
-TEST(OverlayBatches, AddressTextureMemoryFromItsFirstRow) {
-    // A picture's first row is its top; a render target's first row is its bottom.
+TEST(OverlayBatches, PutThePicturesTopLeftAtUvZero) {
+    // For pictures and render targets alike; the renderer turns its targets the same way up.
     auto picture =
         std::make_shared<Texture>("picture", Image{4, 4, std::vector<std::uint8_t>(64, 255)});
     auto target = std::make_shared<Texture>("minimap", 256, 256);
@@ -143,8 +143,8 @@ TEST(OverlayBatches, AddressTextureMemoryFromItsFirstRow) {
     ASSERT_EQ(batch.vertices.size(), 12u);
     ASSERT_EQ(batch.draws.size(), 2u);
     EXPECT_EQ(batch.draws[0].texture, target.get());
-    EXPECT_EQ(batch.vertices[0].uv, Vec2(0.0f, 0.0f)) << "render target: lower left is v = 0";
-    EXPECT_EQ(batch.vertices[2].uv, Vec2(1.0f, 1.0f));
+    EXPECT_EQ(batch.vertices[0].uv, Vec2(0.0f, 1.0f)) << "render target: lower left is v = 1";
+    EXPECT_EQ(batch.vertices[2].uv, Vec2(1.0f, 0.0f));
     EXPECT_EQ(batch.draws[1].texture, picture.get());
     EXPECT_EQ(batch.vertices[4].uv, Vec2(0.0f, 1.0f)) << "picture: lower left is the last row";
     EXPECT_EQ(batch.vertices[6].uv, Vec2(1.0f, 0.0f));

@@ -1,6 +1,6 @@
 #include "platform/storage/SettingsStore.h"
 #include "tests/platform/storage/SettingsFile.h"
-#include "tests/platform/storage/TempDir.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/EngineHarness.h"
 
 #include <algorithm>

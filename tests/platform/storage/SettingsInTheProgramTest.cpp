@@ -1,5 +1,5 @@
 #include "tests/platform/storage/ChildProcess.h"
-#include "tests/platform/storage/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "platform/engine/Log.h"
 #include "tests/platform/storage/SettingsFile.h"
-#include "tests/platform/storage/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "platform/system/DataDir.h"
 
-#include "tests/platform/storage/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <cstdlib>
 #include <fstream>

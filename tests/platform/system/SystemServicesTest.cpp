@@ -1,6 +1,6 @@
 #include "platform/system/SystemServices.h"
 
-#include "tests/platform/storage/TempDir.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/EngineHarness.h"
 
 #include <chrono>

@@ -1,0 +1,175 @@
+#include "tools/levelbake/FloorPlan.h"
+#include "tools/levelbake/LevelBuilder.h"
+
+#include <gtest/gtest.h>
+
+namespace levelbake {
+namespace {
+
+using Json = nlohmann::json;
+
+const char* kSmallPlan = R"(level 4
+pagesRequired 1
+patrol 0 1
+storey 1
+|#######|
+|#P.0.p#|
+|#..^..#|
+|#..^..#|
+|###D###|
+|#.1...#|
+|#######|
+storey 2
+|#######|
+|#.....#|
+|#..^..#|
+|#..^..#|
+|#######|
+)";
+
+FloorPlan parsed(const std::string& text) {
+    FloorPlan plan;
+    std::string error;
+    EXPECT_TRUE(parseFloorPlan(text, "plan", plan, error)) << error;
+    return plan;
+}
+
+const Json* findObject(const Json& objects, const std::string& name) {
+    for (const Json& o : objects) {
+        if (o.value("name", "") == name) {
+            return &o;
+        }
+        if (o.contains("children")) {
+            if (const Json* found = findObject(o["children"], name)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+int countPrefix(const Json& objects, const std::string& prefix) {
+    int n = 0;
+    for (const Json& o : objects) {
+        n += o.value("name", "").rfind(prefix, 0) == 0 ? 1 : 0;
+        if (o.contains("children")) {
+            n += countPrefix(o["children"], prefix);
+        }
+    }
+    return n;
+}
+
+TEST(FloorPlan, ReadsKeysAndPadsRowsToOneWidth) {
+    FloorPlan plan = parsed("level 2\ntitle Gym\nstorey 1\n|##|\n|#.......#|\n");
+    EXPECT_EQ(plan.level, 2);
+    EXPECT_EQ(plan.title, "Gym");
+    EXPECT_EQ(plan.pagesRequired, 3) << "three pages unless the plan says otherwise";
+    EXPECT_EQ(plan.width, 9);
+    EXPECT_EQ(plan.storeys[0].rows[0], "##       ");
+    EXPECT_EQ(plan.storeys[0].at(-1, 0), ' ');
+}
+
+struct BadPlan {
+    const char* text;
+    const char* error;
+    friend void PrintTo(const BadPlan& b, std::ostream* os) { *os << b.error; }
+};
+
+class BadPlans : public ::testing::TestWithParam<BadPlan> {};
+
+TEST_P(BadPlans, NameTheLineAndTheMistake) {
+    FloorPlan plan;
+    std::string error;
+    EXPECT_FALSE(parseFloorPlan(GetParam().text, "plan", plan, error));
+    EXPECT_EQ(error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BadPlans,
+                         ::testing::Values(BadPlan{"level 1\nstorey 1\n|#Q#|\n", "plan:3: unknown cell 'Q' in column 2"},
+                                           BadPlan{"storey 1\n|#|\n", "plan:2: the plan needs 'level N'"},
+                                           BadPlan{"level x\n", "plan:1: 'level' needs a number"},
+                                           BadPlan{"level 1\nlights off\n", "plan:2: unknown key 'lights'"},
+                                           BadPlan{"level 1\nstorey 2\n|#|\n", "plan:3: storeys must be numbered 1, 2, ... from the bottom"}));
+
+TEST(MergeCells, CoversEveryFilledCellOnceWithFewRectangles) {
+    // An L of five cells: two rectangles.
+    const std::vector<bool> filled = {true, true, true, //
+                                      true, false, false, //
+                                      true, false, false};
+    const auto rects = mergeCells(3, 3, filled);
+    ASSERT_EQ(rects.size(), 2u);
+    int area = 0;
+    for (const auto& r : rects) {
+        area += r.width * r.depth;
+    }
+    EXPECT_EQ(area, 5);
+}
+
+TEST(LevelScene, BuildsTheLevelsPiecesFromThePlan) {
+    Json scene;
+    std::string error;
+    ASSERT_TRUE(buildLevelScene(parsed(kSmallPlan), scene, error)) << error;
+    const Json& objects = scene["objects"];
+    EXPECT_EQ(countPrefix(objects, "Page_"), 1);
+    EXPECT_EQ(countPrefix(objects, "Doorway_"), 1);
+    EXPECT_EQ(countPrefix(objects, "Step_"), 16) << "3.2 m in steps of 0.2 m";
+    EXPECT_EQ(countPrefix(objects, "FloorZone"), 2);
+    const Json* door = findObject(objects, "Door");
+    ASSERT_NE(door, nullptr);
+    EXPECT_EQ(door->value("tag", ""), "Door");
+    const Json* zone = findObject(objects, "FloorZone2");
+    ASSERT_NE(zone, nullptr);
+    EXPECT_EQ(zone->at("components")[1]["floor"], 2);
+    // The stairwell above the flight has no floor slab: storey 2 keeps one slab with a hole,
+    // merged into rectangles around it.
+    EXPECT_GE(countPrefix(objects, "S2Floor_"), 2);
+}
+
+TEST(LevelScene, PlayerStandsOnTheFloorFacingTheGivenWay) {
+    FloorPlan plan = parsed(kSmallPlan);
+    plan.playerFacing = 90;
+    Json scene;
+    std::string error;
+    ASSERT_TRUE(buildLevelScene(plan, scene, error)) << error;
+    const Json* player = nullptr;
+    for (const Json& o : scene["objects"]) {
+        if (o.value("template", "") == "player") {
+            player = &o;
+        }
+    }
+    ASSERT_NE(player, nullptr);
+    EXPECT_FLOAT_EQ(player->at("position")[0].get<float>(), 1.5f);
+    EXPECT_FLOAT_EQ(player->at("rotation")[1].get<float>(), -90.0f) << "east is a right turn";
+}
+
+struct BadLevel {
+    const char* change; // "old->new": a change to the small plan
+    const char* error;
+    friend void PrintTo(const BadLevel& b, std::ostream* os) { *os << b.error; }
+};
+
+class BadLevels : public ::testing::TestWithParam<BadLevel> {};
+
+TEST_P(BadLevels, AreRefusedWithTheReason) {
+    std::string text = kSmallPlan;
+    const std::string change = GetParam().change;
+    const auto arrow = change.find("->");
+    text.replace(text.find(change.substr(0, arrow)), arrow, change.substr(arrow + 2));
+    Json scene;
+    std::string error;
+    EXPECT_FALSE(buildLevelScene(parsed(text), scene, error));
+    EXPECT_EQ(error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadLevels,
+    ::testing::Values(BadLevel{"#P.0.p#->#..0.p#", "the plan has no player start 'P'"},
+                      BadLevel{"#P.0.p#->#P.0..#", "the plan holds 0 pages but needs 1"},
+                      BadLevel{"###D###->#.D####", "storey 1, cell (2, 4): a door needs walls on two opposite sides"},
+                      BadLevel{"patrol 0 1->patrol 0 7", "patrol lists point 7, which no storey draws"},
+                      BadLevel{"###D###->###L###", "the plan has locked doors but no key 'k'"},
+                      BadLevel{"|#.....#|\n|#..^..#|\n|#..^..#|\n|#######|\n->|#.....#|\n|#.....#|\n|#.....#|\n|#######|\n",
+                               "storey 1, cell (3, 2): the storey above must draw this flight's stairwell with '^'"}));
+
+} // namespace
+} // namespace levelbake

@@ -1,0 +1,689 @@
+#include "tools/levelbake/LevelBuilder.h"
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+
+namespace levelbake {
+
+using Json = nlohmann::json;
+
+namespace {
+
+constexpr float kSlab = 0.2f;      // floor/ceiling slab thickness
+constexpr float kDoorHeight = 2.1f;
+constexpr float kSillTop = 0.9f;
+constexpr float kWindowTop = 2.2f;
+constexpr float kDeskTop = 0.76f;
+constexpr float kStepRise = 0.2f;
+
+bool isWall(char c) { return c == '#' || c == '='; }
+bool isDoor(char c) { return c == 'D' || c == 'O' || c == 'L'; }
+bool isStair(char c) { return c == '^' || c == 'v' || c == '<' || c == '>'; }
+bool isSolidSide(char c) { return isWall(c) || isDoor(c); }
+
+Json vec(float x, float y, float z) { return Json::array({x, y, z}); }
+
+// A deterministic jitter so props do not stand in perfect rows.
+float jitter(int x, int z, int salt) {
+    unsigned h = static_cast<unsigned>(x * 73856093) ^ static_cast<unsigned>(z * 19349663) ^
+                 static_cast<unsigned>(salt * 83492791);
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    h ^= h >> 15;
+    return static_cast<float>(h % 1000u) / 999.0f * 2.0f - 1.0f;
+}
+
+// --- Vocabulary: how the baked scene names engine and game components. -------------------
+
+Json material(const std::string& texture, Json color, Json emission = nullptr, Json tiling = nullptr) {
+    Json m = {{"texture", texture}, {"color", std::move(color)}};
+    if (!emission.is_null()) {
+        m["emission"] = std::move(emission);
+    }
+    if (!tiling.is_null()) {
+        m["tiling"] = std::move(tiling);
+    }
+    return m;
+}
+
+Json meshRenderer(const std::string& shape, Json size, Json mat, bool isStatic) {
+    Json r = {{"type", "MeshRenderer"}, {"mesh", shape}, {"size", std::move(size)}, {"material", std::move(mat)}};
+    if (isStatic) {
+        r["static"] = true;
+    }
+    return r;
+}
+
+Json boxCollider(Json size, Json center = nullptr, bool trigger = false) {
+    Json c = {{"type", "BoxCollider"}, {"size", std::move(size)}};
+    if (!center.is_null()) {
+        c["center"] = std::move(center);
+    }
+    if (trigger) {
+        c["isTrigger"] = true;
+    }
+    return c;
+}
+
+Json object(const std::string& name, Json position, Json components = Json::array()) {
+    return {{"name", name}, {"position", std::move(position)}, {"components", std::move(components)}};
+}
+
+// -----------------------------------------------------------------------------------------
+
+struct Materials {
+    Json wall = material("plaster", vec(0.55f, 0.56f, 0.5f));
+    Json floor = material("tiles", vec(0.42f, 0.4f, 0.36f));
+    Json ceiling = material("plaster", vec(0.35f, 0.36f, 0.34f));
+    Json stair = material("tiles", vec(0.38f, 0.36f, 0.33f));
+    Json wood = material("wood", vec(0.45f, 0.3f, 0.18f));
+    Json darkWood = material("wood", vec(0.3f, 0.2f, 0.12f));
+    Json metal = material("metal", vec(0.45f, 0.48f, 0.5f));
+    Json locker = material("metal", vec(0.25f, 0.33f, 0.35f));
+    Json glass = material("glass", Json::array({0.55f, 0.65f, 0.7f, 0.35f}));
+    Json paper = material("paper", vec(0.9f, 0.88f, 0.8f), vec(0.12f, 0.11f, 0.09f));
+    Json brass = material("metal", vec(0.8f, 0.62f, 0.25f), vec(0.25f, 0.18f, 0.05f));
+    Json apple = material("", vec(0.7f, 0.08f, 0.06f));
+    Json bottle = material("glass", Json::array({0.2f, 0.45f, 0.25f, 0.8f}));
+    Json lampShade = material("", vec(1.0f, 0.85f, 0.6f), vec(1.0f, 0.8f, 0.5f));
+};
+
+class Builder {
+public:
+    Builder(const FloorPlan& plan, std::string& error) : plan_(plan), error_(error) {}
+
+    bool build(Json& scene) {
+        Json objects = Json::array();
+        objects.push_back(world());
+        for (const Storey& s : plan_.storeys) {
+            if (!storey(s, objects)) {
+                return false;
+            }
+        }
+        if (!actors(objects)) {
+            return false;
+        }
+        scene = {{"objects", std::move(objects)}};
+        return true;
+    }
+
+private:
+    float baseY(int storey) const { return static_cast<float>(storey - 1) * plan_.storeyHeight; }
+    float wallHeight() const { return plan_.storeyHeight - kSlab; }
+
+    bool fail(const Storey& s, int x, int z, const std::string& what) {
+        error_ = "storey " + std::to_string(s.number) + ", cell (" + std::to_string(x) + ", " +
+                 std::to_string(z) + "): " + what;
+        return false;
+    }
+
+    Json world() const {
+        return object("World", vec(0, 0, 0),
+                      Json::array({{{"type", "SceneLighting"},
+                                    {"ambient", vec(0.045f, 0.05f, 0.07f)},
+                                    {"fogColor", vec(0.01f, 0.012f, 0.02f)},
+                                    {"fogStart", 4.0f},
+                                    {"fogEnd", 22.0f}}}));
+    }
+
+    // The cell above a stair flight is its stairwell, so it has no slab.
+    bool stairwellAbove(int storey, int x, int z) const {
+        return storey >= 2 && isStair(plan_.storeys[static_cast<std::size_t>(storey - 2)].at(x, z));
+    }
+
+    void addBox(Json& group, const std::string& name, float x0, float y0, float z0, float sx,
+                float sy, float sz, const Json& mat) {
+        Json o = object(name, vec(x0 + sx / 2, y0 + sy / 2, z0 + sz / 2),
+                        Json::array({boxCollider(vec(sx, sy, sz)),
+                                     meshRenderer("box", vec(sx, sy, sz), mat, true)}));
+        group["children"].push_back(std::move(o));
+    }
+
+    void mergedBoxes(Json& group, const std::string& prefix, const Storey& s,
+                     const std::function<bool(int, int)>& pick, float y0, float height,
+                     const Json& mat) {
+        std::vector<bool> filled(static_cast<std::size_t>(plan_.width * plan_.depth));
+        for (int z = 0; z < plan_.depth; ++z) {
+            for (int x = 0; x < plan_.width; ++x) {
+                filled[static_cast<std::size_t>(z * plan_.width + x)] = pick(x, z);
+            }
+        }
+        int i = 0;
+        for (const CellRect& r : mergeCells(plan_.width, plan_.depth, filled)) {
+            addBox(group, prefix + "_" + std::to_string(i++), static_cast<float>(r.x), y0,
+                   static_cast<float>(r.z), static_cast<float>(r.width), height,
+                   static_cast<float>(r.depth), mat);
+        }
+        (void)s;
+    }
+
+    bool storey(const Storey& s, Json& objects) {
+        const float y0 = baseY(s.number);
+        const std::string tag = "S" + std::to_string(s.number);
+        Json group = object("Storey" + std::to_string(s.number), vec(0, 0, 0));
+        group["children"] = Json::array();
+
+        auto present = [&](int x, int z) { return s.at(x, z) != ' '; };
+        mergedBoxes(group, tag + "Floor", s,
+                    [&](int x, int z) { return present(x, z) && !stairwellAbove(s.number, x, z); },
+                    y0 - kSlab, kSlab, mat_.floor);
+        // Ceilings where nothing stands above: the next storey's floor is the rest.
+        const bool top = s.number == static_cast<int>(plan_.storeys.size());
+        mergedBoxes(group, tag + "Ceiling", s,
+                    [&](int x, int z) {
+                        if (!present(x, z)) {
+                            return false;
+                        }
+                        if (top) {
+                            return true;
+                        }
+                        const Storey& above = plan_.storeys[static_cast<std::size_t>(s.number)];
+                        return above.at(x, z) == ' ';
+                    },
+                    y0 + wallHeight(), kSlab, mat_.ceiling);
+        mergedBoxes(group, tag + "Wall", s, [&](int x, int z) { return s.at(x, z) == '#'; }, y0,
+                    wallHeight(), mat_.wall);
+        auto isWindow = [&](int x, int z) { return s.at(x, z) == '='; };
+        mergedBoxes(group, tag + "Sill", s, isWindow, y0, kSillTop, mat_.wall);
+        mergedBoxes(group, tag + "Lintel", s, isWindow, y0 + kWindowTop, wallHeight() - kWindowTop,
+                    mat_.wall);
+        if (!windows(s, objects)) {
+            return false;
+        }
+
+        for (int z = 0; z < plan_.depth; ++z) {
+            for (int x = 0; x < plan_.width; ++x) {
+                if (!cell(s, x, z, group, objects)) {
+                    return false;
+                }
+            }
+        }
+        if (!stairs(s, group)) {
+            return false;
+        }
+        objects.push_back(std::move(group));
+        objects.push_back(floorZone(s));
+        return true;
+    }
+
+    // The doorway's axis: a door between walls to its west and east spans x.
+    bool spansX(const Storey& s, int x, int z) const {
+        return isSolidSide(s.at(x - 1, z)) && isSolidSide(s.at(x + 1, z));
+    }
+
+    bool cell(const Storey& s, int x, int z, Json& group, Json& objects) {
+        const char c = s.at(x, z);
+        const float y0 = baseY(s.number);
+        const float cx = static_cast<float>(x) + 0.5f;
+        const float cz = static_cast<float>(z) + 0.5f;
+        const std::string id = std::to_string(s.number) + "_" + std::to_string(x) + "_" + std::to_string(z);
+        switch (c) {
+        case 'D':
+        case 'O':
+        case 'L':
+            return door(s, x, z, id, c, group, objects);
+        case 'P':
+            if (player_) {
+                return fail(s, x, z, "a second player start");
+            }
+            player_ = Json{{"x", cx}, {"y", y0}, {"z", cz}};
+            return true;
+        case 'E':
+            if (enemy_) {
+                return fail(s, x, z, "a second enemy start");
+            }
+            enemy_ = Json{{"x", cx}, {"y", y0}, {"z", cz}};
+            return true;
+        case 'p':
+            objects.push_back(desk("Desk_" + id, cx, y0, cz, x, z));
+            objects.push_back(page(id, cx, y0 + kDeskTop, cz));
+            ++pages_;
+            return true;
+        case 'k':
+            if (keyPlaced_) {
+                return fail(s, x, z, "a second key");
+            }
+            keyPlaced_ = true;
+            objects.push_back(desk("Desk_" + id, cx, y0, cz, x, z));
+            objects.push_back(key(cx, y0 + kDeskTop, cz));
+            return true;
+        case 'f':
+            objects.push_back(desk("Desk_" + id, cx, y0, cz, x, z));
+            objects.push_back(food(id, cx, y0 + kDeskTop, cz));
+            return true;
+        case 't':
+            objects.push_back(desk("Desk_" + id, cx, y0, cz, x, z));
+            return true;
+        case 'c':
+            objects.push_back(chair(id, cx, y0, cz, x, z));
+            return true;
+        case 'i':
+            objects.push_back(bottle(id, cx, y0, cz));
+            return true;
+        case 'h':
+            return cabinet(s, x, z, id, group);
+        case 'b':
+            return locker(s, x, z, id, objects);
+        case '*':
+            objects.push_back(lamp(id, cx, y0 + wallHeight(), cz));
+            return true;
+        default:
+            if (c >= '0' && c <= '9') {
+                const std::string label(1, c);
+                if (patrolPoints_.count(label) != 0) {
+                    return fail(s, x, z, "patrol point " + label + " drawn twice");
+                }
+                patrolPoints_[label] = vec(cx, y0, cz);
+            }
+            return true;
+        }
+    }
+
+    // A run of window cells along a wall, up to three long, is one pane that breaks whole.
+    bool windows(const Storey& s, Json& objects) {
+        std::set<std::pair<int, int>> done;
+        for (int z = 0; z < plan_.depth; ++z) {
+            for (int x = 0; x < plan_.width; ++x) {
+                if (s.at(x, z) != '=' || done.count({x, z}) != 0) {
+                    continue;
+                }
+                const bool alongX = s.at(x + 1, z) == '=' || isSolidSide(s.at(x - 1, z)) ||
+                                    isSolidSide(s.at(x + 1, z));
+                int n = 1;
+                while (n < 3 && (alongX ? s.at(x + n, z) : s.at(x, z + n)) == '=') {
+                    ++n;
+                }
+                for (int i = 0; i < n; ++i) {
+                    done.insert(alongX ? std::pair{x + i, z} : std::pair{x, z + i});
+                }
+                objects.push_back(windowPane(s, x, z, n, alongX));
+            }
+        }
+        return true;
+    }
+
+    Json windowPane(const Storey& s, int x, int z, int cells, bool alongX) const {
+        const float y0 = baseY(s.number);
+        const float length = static_cast<float>(cells);
+        const float paneH = kWindowTop - kSillTop;
+        const float cx = static_cast<float>(x) + (alongX ? length / 2 : 0.5f);
+        const float cz = static_cast<float>(z) + (alongX ? 0.5f : length / 2);
+        const Json paneSize = alongX ? vec(length, paneH, 0.04f) : vec(0.04f, paneH, length);
+        const Json triggerSize = alongX ? vec(length, paneH, 0.6f) : vec(0.6f, paneH, length);
+        const std::string id = std::to_string(s.number) + "_" + std::to_string(x) + "_" + std::to_string(z);
+        Json pane = object("Window_" + id, vec(cx, y0 + kSillTop + paneH / 2, cz),
+                           Json::array({boxCollider(triggerSize, nullptr, true),
+                                        {{"type", "AudioSource"}, {"clip", "glass_break"}, {"spatial", true}},
+                                        {{"type", "BreakGlassScript"}}}));
+        pane["layer"] = "Glass";
+        Json whole = object("Whole", vec(0, 0, 0),
+                            Json::array({boxCollider(paneSize), meshRenderer("box", paneSize, mat_.glass, false)}));
+        Json broken = object("Broken", vec(0, 0, 0));
+        broken["children"] = Json::array();
+        for (int i = 0; i < 3 * cells; ++i) {
+            const float along = (static_cast<float>(i) + 0.5f) / static_cast<float>(3 * cells) * length - length / 2;
+            const float size = 0.12f + 0.06f * (jitter(x, z, i) + 1.0f);
+            const Json shardSize = alongX ? vec(size, 0.015f, size * 0.6f) : vec(size * 0.6f, 0.015f, size);
+            const float out = 0.3f * jitter(z, x, i);
+            Json shard = object("Shard" + std::to_string(i),
+                                alongX ? vec(along, -paneH / 2 + 0.01f, out)
+                                       : vec(out, -paneH / 2 + 0.01f, along),
+                                Json::array({meshRenderer("box", shardSize, mat_.glass, false)}));
+            shard["rotation"] = vec(0, 50.0f * jitter(x, i, z), 0);
+            broken["children"].push_back(std::move(shard));
+        }
+        pane["children"] = Json::array({std::move(whole), std::move(broken)});
+        return pane;
+    }
+
+    bool door(const Storey& s, int x, int z, const std::string& id, char kind, Json& group,
+              Json& objects) {
+        const float y0 = baseY(s.number);
+        const float fx = static_cast<float>(x);
+        const float fz = static_cast<float>(z);
+        const bool alongX = spansX(s, x, z);
+        if (!alongX && !(isSolidSide(s.at(x, z - 1)) && isSolidSide(s.at(x, z + 1)))) {
+            return fail(s, x, z, "a door needs walls on two opposite sides");
+        }
+        addBox(group, "DoorHead_" + id, fx, y0 + kDoorHeight, fz, 1, wallHeight() - kDoorHeight, 1,
+               mat_.wall);
+        constexpr float leaf = 0.94f;
+        constexpr float thick = 0.06f;
+        // The door turns about its hinge at the cell's west (or north) edge.
+        const Json hinge = alongX ? vec(fx + 0.03f, y0, fz + 0.5f) : vec(fx + 0.5f, y0, fz + 0.03f);
+        Json leafSize = vec(leaf, kDoorHeight - 0.02f, thick);
+        Json doorObj = object("Door", vec(0, 0, 0),
+                              Json::array({boxCollider(leafSize, vec(leaf / 2, kDoorHeight / 2, 0)),
+                                           {{"type", "Animator"}, {"controller", "door"}},
+                                           {{"type", "DoorContrScript"},
+                                            {"isOpen", kind == 'O'},
+                                            {"isUnlocked", kind != 'L'}}}));
+        doorObj["tag"] = "Door";
+        doorObj["children"] = Json::array(
+            {object("Leaf", vec(leaf / 2, kDoorHeight / 2, 0),
+                    Json::array({meshRenderer("box", leafSize, kind == 'L' ? mat_.darkWood : mat_.wood, false)})),
+             object("Handle", vec(leaf - 0.1f, 1.0f, 0),
+                    Json::array({meshRenderer("box", vec(0.12f, 0.03f, thick + 0.08f), mat_.brass, false)}))});
+        if (kind == 'L') {
+            Json lock = object("Lock", vec(leaf - 0.12f, 1.18f, 0),
+                               Json::array({boxCollider(vec(0.12f, 0.16f, thick + 0.16f)),
+                                            {{"type", "Rigidbody"}, {"isKinematic", true}, {"mass", 0.6f}},
+                                            meshRenderer("box", vec(0.12f, 0.16f, thick + 0.16f), mat_.brass, false),
+                                            {{"type", "LockControl"}}}));
+            lock["tag"] = "Lock";
+            doorObj["children"].push_back(std::move(lock));
+            ++locks_;
+        }
+        // The enemy's trigger around the doorway opens the door as it comes and shuts it
+        // behind it; the door itself is the trigger's child.
+        Json way = object("Doorway_" + id, hinge,
+                          Json::array({boxCollider(vec(1.0f, 2.0f, 2.6f), vec(0.5f, 1.0f, 0), true),
+                                       {{"type", "EnemyOpenDoor"}}}));
+        way["layer"] = "Ignore Raycast";
+        way["rotation"] = vec(0, alongX ? 0.0f : -90.0f, 0);
+        way["children"] = Json::array({std::move(doorObj)});
+        objects.push_back(std::move(way));
+        ++doors_;
+        return true;
+    }
+
+    bool stairs(const Storey& s, Json& group) {
+        std::set<std::pair<int, int>> done;
+        for (int z = 0; z < plan_.depth; ++z) {
+            for (int x = 0; x < plan_.width; ++x) {
+                const char c = s.at(x, z);
+                if (!isStair(c) || done.count({x, z}) != 0) {
+                    continue;
+                }
+                if (s.number == static_cast<int>(plan_.storeys.size())) {
+                    // The top storey draws only the stairwell of the flight below.
+                    continue;
+                }
+                if (s.number >= 2 && stairwellAbove(s.number, x, z)) {
+                    continue;
+                }
+                int w = 1;
+                while (s.at(x + w, z) == c) {
+                    ++w;
+                }
+                int d = 1;
+                while (s.at(x, z + d) == c) {
+                    ++d;
+                }
+                for (int dz = 0; dz < d; ++dz) {
+                    for (int dx = 0; dx < w; ++dx) {
+                        done.insert({x + dx, z + dz});
+                    }
+                }
+                const Storey& above = plan_.storeys[static_cast<std::size_t>(s.number)];
+                if (above.at(x, z) != c) {
+                    return fail(s, x, z, "the storey above must draw this flight's stairwell with '" +
+                                             std::string(1, c) + "'");
+                }
+                flight(s, x, z, w, d, c, group);
+            }
+        }
+        return true;
+    }
+
+    void flight(const Storey& s, int x, int z, int w, int d, char dir, Json& group) {
+        const float y0 = baseY(s.number);
+        const int steps = static_cast<int>(std::round(plan_.storeyHeight / kStepRise));
+        const float rise = plan_.storeyHeight / static_cast<float>(steps);
+        const bool alongZ = dir == '^' || dir == 'v';
+        const float run = static_cast<float>(alongZ ? d : w) / static_cast<float>(steps);
+        for (int i = 0; i < steps; ++i) {
+            const float h = rise * static_cast<float>(i + 1);
+            // Step i starts i runs from the low end of the flight.
+            float sx = 0, sz = 0, px = 0, pz = 0;
+            if (alongZ) {
+                sx = static_cast<float>(w);
+                sz = run;
+                px = static_cast<float>(x);
+                pz = dir == '^' ? static_cast<float>(z + d) - run * static_cast<float>(i + 1)
+                                : static_cast<float>(z) + run * static_cast<float>(i);
+            } else {
+                sx = run;
+                sz = static_cast<float>(d);
+                pz = static_cast<float>(z);
+                px = dir == '<' ? static_cast<float>(x + w) - run * static_cast<float>(i + 1)
+                                : static_cast<float>(x) + run * static_cast<float>(i);
+            }
+            addBox(group, "Step_" + std::to_string(s.number) + "_" + std::to_string(x) + "_" +
+                              std::to_string(z) + "_" + std::to_string(i),
+                   px, y0 - kSlab, pz, sx, h + kSlab, sz, mat_.stair);
+        }
+    }
+
+    Json floorZone(const Storey& s) const {
+        const float y0 = baseY(s.number);
+        const float w = static_cast<float>(plan_.width);
+        const float d = static_cast<float>(plan_.depth);
+        Json zone = object("FloorZone" + std::to_string(s.number),
+                           vec(w / 2, y0 + plan_.storeyHeight / 2 - 0.1f, d / 2),
+                           Json::array({boxCollider(vec(w, plan_.storeyHeight - 0.6f, d), nullptr, true),
+                                        {{"type", "CurFloorScript"}, {"floor", s.number}}}));
+        zone["layer"] = "Ignore Raycast";
+        return zone;
+    }
+
+    Json desk(const std::string& name, float cx, float y0, float cz, int x, int z) const {
+        Json d = object(name, vec(cx, y0, cz),
+                        Json::array({boxCollider(vec(0.9f, kDeskTop, 0.6f), vec(0, kDeskTop / 2, 0))}));
+        d["rotation"] = vec(0, 6.0f * jitter(x, z, 1), 0);
+        d["children"] = Json::array(
+            {object("Top", vec(0, kDeskTop - 0.02f, 0),
+                    Json::array({meshRenderer("box", vec(0.9f, 0.04f, 0.6f), mat_.wood, true)})),
+             object("Body", vec(0, (kDeskTop - 0.04f) / 2, 0.2f),
+                    Json::array({meshRenderer("box", vec(0.86f, kDeskTop - 0.04f, 0.16f), mat_.darkWood, true)}))});
+        return d;
+    }
+
+    Json page(const std::string& id, float cx, float y, float cz) const {
+        Json p = object("Page_" + id, vec(cx, y + 0.01f, cz),
+                        Json::array({boxCollider(vec(0.6f, 0.6f, 0.6f), vec(0, 0.2f, 0), true),
+                                     meshRenderer("box", vec(0.21f, 0.005f, 0.297f), mat_.paper, false)}));
+        p["tag"] = "Take";
+        p["rotation"] = vec(0, 25.0f * jitter(static_cast<int>(cx), static_cast<int>(cz), 4), 0);
+        return p;
+    }
+
+    Json key(float cx, float y, float cz) const {
+        Json k = object("Key", vec(cx, y + 0.02f, cz),
+                        Json::array({boxCollider(vec(0.6f, 0.6f, 0.6f), vec(0, 0.2f, 0), true),
+                                     meshRenderer("box", vec(0.14f, 0.02f, 0.04f), mat_.brass, false)}));
+        k["children"] = Json::array({object("Bow", vec(-0.08f, 0, 0),
+                                            Json::array({meshRenderer("cylinder", vec(0.06f, 0.02f, 0.06f), mat_.brass, false)}))});
+        return k;
+    }
+
+    Json food(const std::string& id, float cx, float y, float cz) const {
+        Json f = object("Apple_" + id, vec(cx + 0.2f, y + 0.05f, cz),
+                        Json::array({boxCollider(vec(0.5f, 0.5f, 0.5f), nullptr, true),
+                                     meshRenderer("sphere", vec(0.09f, 0.09f, 0.09f), mat_.apple, false)}));
+        f["tag"] = "Food";
+        return f;
+    }
+
+    Json chair(const std::string& id, float cx, float y0, float cz, int x, int z) const {
+        Json c = object("Chair_" + id, vec(cx, y0 + 0.45f, cz),
+                        Json::array({boxCollider(vec(0.44f, 0.9f, 0.44f)),
+                                     {{"type", "Rigidbody"}, {"mass", 3.0f}}}));
+        c["tag"] = "Pick";
+        c["layer"] = "Items";
+        c["rotation"] = vec(0, 180.0f * jitter(x, z, 2), 0);
+        Json parts = Json::array();
+        parts.push_back(object("Seat", vec(0, 0.0f, 0), Json::array({meshRenderer("box", vec(0.42f, 0.04f, 0.42f), mat_.wood, false)})));
+        parts.push_back(object("Back", vec(0, 0.24f, 0.19f), Json::array({meshRenderer("box", vec(0.42f, 0.4f, 0.03f), mat_.wood, false)})));
+        int leg = 0;
+        for (float lx : {-0.18f, 0.18f}) {
+            for (float lz : {-0.18f, 0.18f}) {
+                parts.push_back(object("Leg" + std::to_string(leg++), vec(lx, -0.23f, lz),
+                                       Json::array({meshRenderer("box", vec(0.03f, 0.44f, 0.03f), mat_.metal, false)})));
+            }
+        }
+        c["children"] = std::move(parts);
+        return c;
+    }
+
+    Json bottle(const std::string& id, float cx, float y0, float cz) const {
+        Json b = object("Bottle_" + id, vec(cx, y0 + 0.14f, cz),
+                        Json::array({boxCollider(vec(0.08f, 0.28f, 0.08f)),
+                                     {{"type", "Rigidbody"}, {"mass", 0.5f}},
+                                     meshRenderer("cylinder", vec(0.08f, 0.28f, 0.08f), mat_.bottle, false)}));
+        b["tag"] = "Pick";
+        b["layer"] = "Items";
+        return b;
+    }
+
+    // The direction from the cell to its neighbouring wall, or none.
+    bool wallSide(const Storey& s, int x, int z, int& dx, int& dz) const {
+        const int dirs[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+        for (const auto& d : dirs) {
+            if (isWall(s.at(x + d[0], z + d[1]))) {
+                dx = d[0];
+                dz = d[1];
+                return true;
+            }
+        }
+        return false;
+    }
+
+    static float yawAwayFrom(int dx, int dz) {
+        // Faces the opposite way of the wall: forward is -z at yaw 0, yaw turns to the left.
+        if (dz == -1) {
+            return 180.0f; // wall to the north: face south
+        }
+        if (dz == 1) {
+            return 0.0f;
+        }
+        if (dx == 1) {
+            return 90.0f; // wall to the east: face west
+        }
+        return -90.0f;
+    }
+
+    bool cabinet(const Storey& s, int x, int z, const std::string& id, Json& group) {
+        int dx = 0, dz = 0;
+        if (!wallSide(s, x, z, dx, dz)) {
+            return fail(s, x, z, "a cabinet stands against a wall");
+        }
+        const float y0 = baseY(s.number);
+        Json c = object("Cabinet_" + id,
+                        vec(static_cast<float>(x) + 0.5f + 0.25f * static_cast<float>(dx), y0,
+                            static_cast<float>(z) + 0.5f + 0.25f * static_cast<float>(dz)),
+                        Json::array({boxCollider(vec(0.95f, 2.0f, 0.45f), vec(0, 1.0f, 0))}));
+        c["rotation"] = vec(0, yawAwayFrom(dx, dz), 0);
+        c["children"] = Json::array({object("Body", vec(0, 1.0f, 0),
+                                            Json::array({meshRenderer("box", vec(0.95f, 2.0f, 0.45f), mat_.darkWood, true)}))});
+        group["children"].push_back(std::move(c));
+        return true;
+    }
+
+    bool locker(const Storey& s, int x, int z, const std::string& id, Json& objects) {
+        int dx = 0, dz = 0;
+        if (!wallSide(s, x, z, dx, dz)) {
+            return fail(s, x, z, "a locker stands against a wall");
+        }
+        const float y0 = baseY(s.number);
+        // The hiding place's object is its trigger volume in front of the locker; its first
+        // child is the view from inside, its second the locker itself.
+        Json h = object("Locker_" + id,
+                        vec(static_cast<float>(x) + 0.5f, y0, static_cast<float>(z) + 0.5f),
+                        Json::array({boxCollider(vec(1.2f, 2.0f, 1.6f), vec(0, 1.0f, -0.3f), true),
+                                     {{"type", "HidingCam"}}}));
+        h["tag"] = "Bed";
+        h["layer"] = "Ignore Raycast";
+        h["rotation"] = vec(0, yawAwayFrom(dx, dz), 0);
+        Json view = object("HideView", vec(0, 1.55f, 0.22f),
+                           Json::array({{{"type", "Camera"}, {"depth", 5}, {"fieldOfView", 58.0f}}}));
+        view["active"] = false;
+        Json body = object("Body", vec(0, 1.0f, 0.22f),
+                           Json::array({boxCollider(vec(0.8f, 2.0f, 0.5f)),
+                                        meshRenderer("box", vec(0.8f, 2.0f, 0.5f), mat_.locker, true)}));
+        Json slits = object("Vents", vec(0, 1.55f, -0.03f),
+                            Json::array({meshRenderer("box", vec(0.5f, 0.18f, 0.01f),
+                                                      material("metal", vec(0.05f, 0.05f, 0.05f)), true)}));
+        h["children"] = Json::array({std::move(view), std::move(body), std::move(slits)});
+        objects.push_back(std::move(h));
+        ++hidingPlaces_;
+        return true;
+    }
+
+    Json lamp(const std::string& id, float cx, float ceilingY, float cz) const {
+        Json l = object("Lamp_" + id, vec(cx, ceilingY - 0.25f, cz),
+                        Json::array({{{"type", "Light"},
+                                      {"kind", "point"},
+                                      {"color", vec(1.0f, 0.78f, 0.5f)},
+                                      {"intensity", 1.6f},
+                                      {"range", 7.0f}},
+                                     meshRenderer("cylinder", vec(0.35f, 0.12f, 0.35f), mat_.lampShade, false)}));
+        return l;
+    }
+
+    bool actors(Json& objects) {
+        if (!player_) {
+            error_ = "the plan has no player start 'P'";
+            return false;
+        }
+        if (pages_ < plan_.pagesRequired) {
+            error_ = "the plan holds " + std::to_string(pages_) + " pages but needs " +
+                     std::to_string(plan_.pagesRequired);
+            return false;
+        }
+        if (locks_ > 0 && !keyPlaced_) {
+            error_ = "the plan has locked doors but no key 'k'";
+            return false;
+        }
+        const Json& p = *player_;
+        Json player = {{"template", "player"},
+                       {"position", vec(p["x"].get<float>(), p["y"].get<float>() + 0.95f, p["z"].get<float>())},
+                       {"rotation", vec(0, -plan_.playerFacing, 0)}};
+        objects.push_back(std::move(player));
+        Json patrolPaths = Json::array();
+        for (const std::string& label : plan_.patrol) {
+            auto it = patrolPoints_.find(label);
+            if (it == patrolPoints_.end()) {
+                error_ = "patrol lists point " + label + ", which no storey draws";
+                return false;
+            }
+            objects.push_back(object("PatrolPoint_" + label, it->second));
+            patrolPaths.push_back("PatrolPoint_" + label);
+        }
+        if (enemy_) {
+            const Json& e = *enemy_;
+            Json enemy = {{"template", "enemy"},
+                          {"position", vec(e["x"].get<float>(), e["y"].get<float>(), e["z"].get<float>())},
+                          {"components", Json::array({{{"type", "EnemyControl"}, {"patrolPoints", patrolPaths}}})}};
+            objects.push_back(std::move(enemy));
+        }
+        objects.push_back({{"template", "minimap_camera"}});
+        objects.push_back({{"template", "level_canvas"},
+                           {"components", Json::array({{{"type", "UIController"}, {"pagesRequired", plan_.pagesRequired}}})}});
+        return true;
+    }
+
+    const FloorPlan& plan_;
+    std::string& error_;
+    Materials mat_;
+    std::optional<Json> player_;
+    std::optional<Json> enemy_;
+    std::map<std::string, Json> patrolPoints_;
+    bool keyPlaced_ = false;
+    int pages_ = 0;
+    int locks_ = 0;
+    int doors_ = 0;
+    int hidingPlaces_ = 0;
+};
+
+} // namespace
+
+bool buildLevelScene(const FloorPlan& plan, Json& scene, std::string& error) {
+    Builder builder(plan, error);
+    return builder.build(scene);
+}
+
+} // namespace levelbake

@@ -9,12 +9,19 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     CLI::App cli{"afterhours: a first-person horror and escape game", "afterhours"};
     cli.add_option("--scene", o.scene, "Start in this scene (a name such as 1 or MainMenu)");
     cli.add_flag("--headless", o.headless, "Run without a window, at a fixed frame time");
-    cli.add_option("--frames", o.frames, "Exit after this many frames")->check(CLI::Range(1, 1 << 30));
+    cli.add_option("--frames", o.frames, "Exit after this many frames")
+        ->check(CLI::Range(1, 1 << 30));
     cli.add_option("--data-dir", o.dataDir, "Where the settings store lives");
-    cli.add_option("--content-dir", o.contentDir, "Where the scenes and the rest of the content are")
+    cli.add_option("--content-dir", o.contentDir,
+                   "Where the scenes and the rest of the content are")
         ->check(CLI::ExistingDirectory);
     auto* seed = cli.add_option("--seed", o.seed, "Seed for every random draw");
     cli.add_flag("--validate", o.validate, "Check every scene file and exit");
+    cli.add_option("--ad-switch-url", o.adSwitchUrl,
+                   "Fetch the remote ad switch from here (https, or http on this machine)");
+    cli.add_option("--zorvo-fill", o.zorvoFill,
+                   "How the desktop Zorvo Ads fills: always, never or fail:N, with @SECONDS");
+    cli.add_option("--admob-fill", o.admobFill, "How the desktop AdMob fills, as --zorvo-fill");
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     if (!reversed.empty()) {

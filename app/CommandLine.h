@@ -9,14 +9,18 @@
 namespace app {
 
 struct Options {
-    std::string scene;          // empty: the first scene of the build list
+    std::string scene; // empty: the first scene of the build list
     bool headless = false;
-    int frames = -1;            // -1: run until quit
+    int frames = -1; // -1: run until quit
     std::filesystem::path dataDir;
     std::filesystem::path contentDir;
     std::uint64_t seed = 1;
     bool seedGiven = false;
     bool validate = false;
+    // Ad settings of the build, overridden for trying things out.
+    std::string adSwitchUrl;
+    std::string zorvoFill;
+    std::string admobFill;
 };
 
 struct ParseResult {

@@ -35,7 +35,8 @@ std::optional<AdFill> parseAdFill(std::string_view text, std::string& error) {
         fill.mode = AdFillMode::Never;
     } else if (text.substr(0, 5) == "fail:") {
         const std::string_view count = text.substr(5);
-        const auto [end, ec] = std::from_chars(count.data(), count.data() + count.size(), fill.failures);
+        const auto [end, ec] =
+            std::from_chars(count.data(), count.data() + count.size(), fill.failures);
         if (count.empty() || ec != std::errc() || end != count.data() + count.size() ||
             fill.failures < 0 || fill.failures > kMaxFailures) {
             return std::nullopt;

@@ -12,8 +12,8 @@ enum class AdFillMode { Always, Never, FailThenFill };
 
 struct AdFill {
     AdFillMode mode = AdFillMode::Always;
-    int failures = 0;      // FailThenFill: this many failed loads per placement, then fills
-    double latency = 0.5;  // seconds (unscaled) before a load is answered
+    int failures = 0;     // FailThenFill: this many failed loads per placement, then fills
+    double latency = 0.5; // seconds (unscaled) before a load is answered
 };
 
 // "always", "never" or "fail:N", optionally followed by "@SECONDS" of latency:

@@ -8,7 +8,15 @@
 namespace ah {
 
 // Where a banner sits on the screen.
-enum class BannerAnchor { TopLeft, TopCenter, TopRight, BottomLeft, BottomCenter, BottomRight, Center };
+enum class BannerAnchor {
+    TopLeft,
+    TopCenter,
+    TopRight,
+    BottomLeft,
+    BottomCenter,
+    BottomRight,
+    Center
+};
 
 // "TopLeft", "BottomCenter", ... as scene files write them.
 std::string_view bannerAnchorName(BannerAnchor anchor);
@@ -23,8 +31,6 @@ struct AdSize {
     friend bool operator==(AdSize, AdSize) = default;
 };
 
-template <> struct FieldTraits<BannerAnchor> {
-    static const FieldCodec& codec();
-};
+template <> struct FieldTraits<BannerAnchor> { static const FieldCodec& codec(); };
 
 } // namespace ah

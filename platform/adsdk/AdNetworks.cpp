@@ -9,8 +9,9 @@ namespace ah {
 AdNetworks::AdNetworks(const Time& time, BuildSettings settings,
                        std::unique_ptr<AdPresenter> presenter)
     : time_(time), settings_(std::move(settings)), presenter_(std::move(presenter)) {
-    zorvo_ = std::make_unique<DesktopZorvoAds>(events_, *presenter_, settings_.zorvoFill,
-                                               std::vector<std::string>{settings_.zorvoRewardPlacement});
+    zorvo_ =
+        std::make_unique<DesktopZorvoAds>(events_, *presenter_, settings_.zorvoFill,
+                                          std::vector<std::string>{settings_.zorvoRewardPlacement});
     admob_ = std::make_unique<DesktopAdmob>(events_, *presenter_, settings_.admobFill);
 }
 

@@ -5,7 +5,9 @@
 
 namespace ah {
 
-std::string AdmobError::text() const { return "Code " + std::to_string(code) + ": " + message; }
+std::string AdmobError::text() const {
+    return "Code " + std::to_string(code) + ": " + message;
+}
 
 bool isAdmobUnitId(std::string_view id) {
     constexpr std::string_view prefix = "ca-app-pub-";

@@ -57,8 +57,8 @@ public:
     // every backend the same way.
     virtual void setEventsOnMainThread(bool on) = 0;
     virtual void initialise(std::function<void()> done) = 0;
-    virtual std::unique_ptr<AdmobBannerView> createBannerView(const std::string& unitId, AdSize size,
-                                                              BannerAnchor anchor) = 0;
+    virtual std::unique_ptr<AdmobBannerView> createBannerView(const std::string& unitId,
+                                                              AdSize size, BannerAnchor anchor) = 0;
     virtual void loadInterstitial(const std::string& unitId, const AdmobRequest& request,
                                   AdmobInterstitialLoaded done) = 0;
 };

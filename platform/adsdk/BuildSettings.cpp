@@ -25,7 +25,9 @@ bool isPlacementName(const std::string& id) {
            });
 }
 
-std::string quoted(const char* key) { return "\"" + std::string(key) + "\""; }
+std::string quoted(const char* key) {
+    return "\"" + std::string(key) + "\"";
+}
 
 } // namespace
 
@@ -72,7 +74,32 @@ std::string checkBuildSettings(const BuildSettings& s) {
     return {};
 }
 
-std::string readBuildSettings(const std::filesystem::path& file, BuildSettings& out) {
+namespace {
+
+std::string applyOverrides(const BuildSettingsOverrides& overrides, BuildSettings& s) {
+    if (!overrides.adSwitchUrl.empty()) {
+        s.adSwitchUrl = overrides.adSwitchUrl;
+    }
+    const std::pair<const std::string*, AdFill*> fills[] = {{&overrides.zorvoFill, &s.zorvoFill},
+                                                            {&overrides.admobFill, &s.admobFill}};
+    for (const auto& [text, fill] : fills) {
+        if (text->empty()) {
+            continue;
+        }
+        std::string error;
+        const std::optional<AdFill> parsed = parseAdFill(*text, error);
+        if (!parsed) {
+            return error;
+        }
+        *fill = *parsed;
+    }
+    return checkBuildSettings(s);
+}
+
+} // namespace
+
+std::string readBuildSettings(const std::filesystem::path& file, BuildSettings& out,
+                              const BuildSettingsOverrides& overrides) {
     const std::string name = file.string();
     std::ifstream in(file);
     if (!in) {
@@ -101,9 +128,10 @@ std::string readBuildSettings(const std::filesystem::path& file, BuildSettings& 
     const std::vector<std::pair<const char*, AdFill*>> fills = {{"zorvoFill", &s.zorvoFill},
                                                                 {"admobFill", &s.admobFill}};
     for (auto it = json.begin(); it != json.end(); ++it) {
-        const bool known =
-            std::any_of(texts.begin(), texts.end(), [&](const auto& t) { return it.key() == t.first; }) ||
-            std::any_of(fills.begin(), fills.end(), [&](const auto& f) { return it.key() == f.first; });
+        const bool known = std::any_of(texts.begin(), texts.end(),
+                                       [&](const auto& t) { return it.key() == t.first; }) ||
+                           std::any_of(fills.begin(), fills.end(),
+                                       [&](const auto& f) { return it.key() == f.first; });
         if (!known) {
             return name + ": unknown setting \"" + it.key() + "\"";
         }
@@ -129,6 +157,9 @@ std::string readBuildSettings(const std::filesystem::path& file, BuildSettings& 
     }
     if (std::string error = checkBuildSettings(s); !error.empty()) {
         return name + ": " + error;
+    }
+    if (std::string error = applyOverrides(overrides, s); !error.empty()) {
+        return "the command line: " + error;
     }
     out = std::move(s);
     return {};

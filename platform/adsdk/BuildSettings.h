@@ -23,9 +23,18 @@ struct BuildSettings {
     AdFill admobFill;
 };
 
-// Reads and checks the file. Returns an error naming the file and the key, empty on success;
-// `out` is changed only on success.
-std::string readBuildSettings(const std::filesystem::path& file, BuildSettings& out);
+// Values given on the command line for trying things out; empty ones leave the file's.
+struct BuildSettingsOverrides {
+    std::string adSwitchUrl;
+    std::string zorvoFill; // as parseAdFill reads it
+    std::string admobFill;
+};
+
+// Reads and checks the file, then applies and checks the overrides. Returns an error naming
+// the file (or the command line) and the key, empty on success; `out` is changed only on
+// success.
+std::string readBuildSettings(const std::filesystem::path& file, BuildSettings& out,
+                              const BuildSettingsOverrides& overrides = {});
 // Checks the values (after command-line overrides, say): "\"key\" ..." or empty.
 std::string checkBuildSettings(const BuildSettings& settings);
 

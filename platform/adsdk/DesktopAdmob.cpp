@@ -148,7 +148,9 @@ private:
 DesktopAdmob::DesktopAdmob(AdEventQueue& events, AdPresenter& presenter, AdFill fill)
     : context_{events, presenter, AdFillPolicy(fill)} {}
 
-DesktopAdmob::~DesktopAdmob() { context_.events.drop(this); }
+DesktopAdmob::~DesktopAdmob() {
+    context_.events.drop(this);
+}
 
 void DesktopAdmob::initialise(std::function<void()> done) {
     if (done) {

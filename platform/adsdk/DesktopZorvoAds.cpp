@@ -9,7 +9,9 @@ namespace ah {
 
 namespace {
 
-const void* tagOf(const ZorvoListener& listener) { return &listener; }
+const void* tagOf(const ZorvoListener& listener) {
+    return &listener;
+}
 
 ZorvoCompletion completionOf(HouseAdEnd end) {
     switch (end) {
@@ -27,7 +29,8 @@ ZorvoCompletion completionOf(HouseAdEnd end) {
 
 DesktopZorvoAds::DesktopZorvoAds(AdEventQueue& events, AdPresenter& presenter, AdFill fill,
                                  std::vector<std::string> rewardedPlacements)
-    : events_(events), presenter_(presenter), fill_(fill), rewarded_(std::move(rewardedPlacements)) {}
+    : events_(events), presenter_(presenter), fill_(fill),
+      rewarded_(std::move(rewardedPlacements)) {}
 
 DesktopZorvoAds::~DesktopZorvoAds() {
     events_.drop(this);
@@ -88,7 +91,8 @@ void DesktopZorvoAds::show(const std::string& placement, ZorvoShowListener& list
                           "Placement " + placement + " has not loaded");
         return;
     }
-    const bool rewarded = std::find(rewarded_.begin(), rewarded_.end(), placement) != rewarded_.end();
+    const bool rewarded =
+        std::find(rewarded_.begin(), rewarded_.end(), placement) != rewarded_.end();
     HouseFullScreenAd ad;
     ad.format = rewarded ? HouseAdFormat::Rewarded : HouseAdFormat::Interstitial;
     ad.network = kNetwork;
@@ -98,7 +102,8 @@ void DesktopZorvoAds::show(const std::string& placement, ZorvoShowListener& list
     HouseAdEvents houseEvents;
     houseEvents.clicked = [this, placement] {
         if (ZorvoShowListener* target = showing_) {
-            events_.post(0.0, tagOf(*target), [target, placement] { target->onShowClick(placement); });
+            events_.post(0.0, tagOf(*target),
+                         [target, placement] { target->onShowClick(placement); });
         }
     };
     houseEvents.ended = [this, placement](HouseAdEnd end) {

@@ -16,7 +16,8 @@ std::string joined(const std::vector<std::string>& words) {
 
 class ScriptedBannerView final : public AdmobBannerView {
 public:
-    ScriptedBannerView(std::vector<std::string>& calls, std::shared_ptr<ScriptedAdmob::BannerState> state)
+    ScriptedBannerView(std::vector<std::string>& calls,
+                       std::shared_ptr<ScriptedAdmob::BannerState> state)
         : calls_(calls), state_(std::move(state)) {}
     ~ScriptedBannerView() override { state_->destroyed = true; }
     void load(const AdmobRequest& request) override {
@@ -105,7 +106,8 @@ bool ScriptedAdmob::fillInterstitial(const std::string& responseInfo) {
     pendingLoads_.pop_front();
     auto state = std::make_shared<InterstitialState>();
     state->responseInfo = responseInfo;
-    done(std::make_unique<ScriptedInterstitial>(calls_, std::move(state), lastShown_), std::nullopt);
+    done(std::make_unique<ScriptedInterstitial>(calls_, std::move(state), lastShown_),
+         std::nullopt);
     return true;
 }
 

@@ -55,10 +55,12 @@ void ScriptedZorvoAds::forget(const ZorvoListener& listener) {
     if (initListener_ != nullptr && static_cast<const ZorvoListener*>(initListener_) == gone) {
         initListener_ = nullptr;
     }
-    std::erase_if(loadListeners_,
-                  [gone](const auto& e) { return static_cast<const ZorvoListener*>(e.second) == gone; });
-    std::erase_if(showListeners_,
-                  [gone](const auto& e) { return static_cast<const ZorvoListener*>(e.second) == gone; });
+    std::erase_if(loadListeners_, [gone](const auto& e) {
+        return static_cast<const ZorvoListener*>(e.second) == gone;
+    });
+    std::erase_if(showListeners_, [gone](const auto& e) {
+        return static_cast<const ZorvoListener*>(e.second) == gone;
+    });
 }
 
 bool ScriptedZorvoAds::completeInitialisation() {

@@ -8,7 +8,14 @@
 
 namespace ah {
 
-enum class ZorvoError { InvalidArgument, NotInitialised, NoFill, NotReady, AlreadyShowing, Internal };
+enum class ZorvoError {
+    InvalidArgument,
+    NotInitialised,
+    NoFill,
+    NotReady,
+    AlreadyShowing,
+    Internal
+};
 // The code's name as the network reports it ("NoFill").
 std::string_view zorvoErrorName(ZorvoError error);
 

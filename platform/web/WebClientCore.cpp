@@ -139,8 +139,8 @@ void WebClientCore::startQueued(std::vector<std::unique_ptr<Running>>& running) 
     }
 }
 
-std::unique_ptr<WebClientCore::Running>
-WebClientCore::open(std::shared_ptr<WebTransfer> transfer, bool plainHttp) {
+std::unique_ptr<WebClientCore::Running> WebClientCore::open(std::shared_ptr<WebTransfer> transfer,
+                                                            bool plainHttp) {
     auto running = std::make_unique<Running>();
     running->transfer = std::move(transfer);
     running->maxBody = def_.maxBodyBytes;

@@ -18,14 +18,16 @@ const std::string& emptyText() {
 // The transfer's result, once the worker has let go of it.
 const WebTransfer* finishedTransfer(const std::shared_ptr<WebTransfer>& transfer) {
     return transfer && transfer->finished.load(std::memory_order_acquire) ? transfer.get()
-                                                                           : nullptr;
+                                                                          : nullptr;
 }
 } // namespace
 
 WebRequest::WebRequest(std::shared_ptr<WebTransfer> transfer, std::weak_ptr<WebClientCore> core)
     : transfer_(std::move(transfer)), core_(std::move(core)) {}
 
-WebRequest::~WebRequest() { release(); }
+WebRequest::~WebRequest() {
+    release();
+}
 
 WebRequest::WebRequest(WebRequest&& other) noexcept
     : transfer_(std::move(other.transfer_)), core_(std::move(other.core_)),
@@ -52,12 +54,13 @@ detail::WaitAwaiter WebRequest::send() {
         }
     }
     std::shared_ptr<WebTransfer> transfer = transfer_;
-    return waitUntil([transfer] {
-        return !transfer || transfer->finished.load(std::memory_order_acquire);
-    });
+    return waitUntil(
+        [transfer] { return !transfer || transfer->finished.load(std::memory_order_acquire); });
 }
 
-bool WebRequest::done() const { return !transfer_ || finishedTransfer(transfer_) != nullptr; }
+bool WebRequest::done() const {
+    return !transfer_ || finishedTransfer(transfer_) != nullptr;
+}
 
 bool WebRequest::isNetworkError() const {
     if (!transfer_) {

@@ -12,7 +12,9 @@ struct FillCase {
     int failures;
     double latency;
 };
-void PrintTo(const FillCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+void PrintTo(const FillCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
 
 class AdFillTexts : public ::testing::TestWithParam<FillCase> {};
 
@@ -37,15 +39,11 @@ INSTANTIATE_TEST_SUITE_P(
                       FillCase{"never@0", true, AdFillMode::Never, 0, 0.0},
                       FillCase{"fail:3", true, AdFillMode::FailThenFill, 3, 0.5},
                       FillCase{"fail:0@2.5", true, AdFillMode::FailThenFill, 0, 2.5},
-                      FillCase{"sometimes", false, {}, 0, 0},
-                      FillCase{"fail:", false, {}, 0, 0},
-                      FillCase{"fail:-1", false, {}, 0, 0},
-                      FillCase{"fail:2x", false, {}, 0, 0},
-                      FillCase{"always@", false, {}, 0, 0},
-                      FillCase{"always@-1", false, {}, 0, 0},
+                      FillCase{"sometimes", false, {}, 0, 0}, FillCase{"fail:", false, {}, 0, 0},
+                      FillCase{"fail:-1", false, {}, 0, 0}, FillCase{"fail:2x", false, {}, 0, 0},
+                      FillCase{"always@", false, {}, 0, 0}, FillCase{"always@-1", false, {}, 0, 0},
                       FillCase{"always@nan", false, {}, 0, 0},
-                      FillCase{"always@1e9", false, {}, 0, 0},
-                      FillCase{"", false, {}, 0, 0}));
+                      FillCase{"always@1e9", false, {}, 0, 0}, FillCase{"", false, {}, 0, 0}));
 
 TEST(AdFillPolicies, FailTheirCountPerPlacementThenFill) {
     AdFillPolicy policy(AdFill{AdFillMode::FailThenFill, 2, 0.0});

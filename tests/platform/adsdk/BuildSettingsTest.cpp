@@ -1,4 +1,5 @@
 #include "platform/adsdk/BuildSettings.h"
+
 #include "tests/support/EngineHarness.h"
 
 #include <fstream>
@@ -56,10 +57,12 @@ TEST_F(BuildSettingsFiles, AreReadWithTheirFillSettings) {
 
 struct BrokenCase {
     const char* key;
-    Json value; // null: the key is left out
+    Json value;           // null: the key is left out
     const char* expected; // part of the error
 };
-void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.key << "=" << c.value.dump(); }
+void PrintTo(const BrokenCase& c, std::ostream* os) {
+    *os << c.key << "=" << c.value.dump();
+}
 
 class BrokenBuildSettings : public BuildSettingsFiles,
                             public ::testing::WithParamInterface<BrokenCase> {};
@@ -90,12 +93,31 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"admobBannerUnitId", "ca-app-pub-123/456", "\"admobBannerUnitId\""},
         BrokenCase{"admobInterstitialUnitId", "ca-app-pub-1234567890123456-1234567890",
                    "\"admobInterstitialUnitId\""},
-        BrokenCase{"adSwitchUrl", "http://switch.example.com/ads.txt", "\"adSwitchUrl\": Plain http"},
+        BrokenCase{"adSwitchUrl", "http://switch.example.com/ads.txt",
+                   "\"adSwitchUrl\": Plain http"},
         BrokenCase{"adSwitchUrl", "file:///etc/passwd", "\"adSwitchUrl\": Only https"},
         BrokenCase{"appStoreUrl", "http://127.0.0.1/app", "\"appStoreUrl\" must be an https"},
         BrokenCase{"zorvoFill", "sometimes", "\"zorvoFill\""},
         BrokenCase{"admobFill", 3, "\"admobFill\""},
-        BrokenCase{"adsSwitchUrl", "https://typo.example.com/", "unknown setting \"adsSwitchUrl\""}));
+        BrokenCase{"adsSwitchUrl", "https://typo.example.com/",
+                   "unknown setting \"adsSwitchUrl\""}));
+
+TEST_F(BuildSettingsFiles, TakeTheCommandLinesOverridesAndCheckThem) {
+    const std::filesystem::path path = write(validSettings().dump());
+    BuildSettings s;
+    ASSERT_EQ(readBuildSettings(path, s, {"http://127.0.0.1:8080/switch", "never@2", ""}), "");
+    EXPECT_EQ(s.adSwitchUrl, "http://127.0.0.1:8080/switch");
+    EXPECT_EQ(s.zorvoFill.mode, AdFillMode::Never);
+    EXPECT_EQ(s.admobFill.mode, AdFillMode::Always);
+
+    BuildSettings kept;
+    EXPECT_EQ(readBuildSettings(path, kept, {"http://switch.example.com/", "", ""}),
+              "the command line: \"adSwitchUrl\": Plain http is fetched only from this machine; "
+              "use https");
+    EXPECT_NE(readBuildSettings(path, kept, {"", "", "often"}).find("the command line: \"often\""),
+              std::string::npos);
+    EXPECT_EQ(kept.adSwitchUrl, "");
+}
 
 TEST_F(BuildSettingsFiles, ThatAreNotJsonGiveTheParsersText) {
     BuildSettings s;
@@ -106,7 +128,8 @@ TEST_F(BuildSettingsFiles, ThatAreNotJsonGiveTheParsersText) {
 
 TEST_F(BuildSettingsFiles, ThatAreMissingSaySo) {
     BuildSettings s;
-    EXPECT_EQ(readBuildSettings("/nonexistent/build.json", s), "/nonexistent/build.json: cannot be read");
+    EXPECT_EQ(readBuildSettings("/nonexistent/build.json", s),
+              "/nonexistent/build.json: cannot be read");
 }
 
 } // namespace

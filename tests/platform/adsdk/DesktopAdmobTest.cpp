@@ -1,5 +1,6 @@
-#include "platform/adsdk/AdNetworks.h"
 #include "platform/adsdk/DesktopAdmob.h"
+
+#include "platform/adsdk/AdNetworks.h"
 #include "platform/adsdk/NullAdPresenter.h"
 #include "tests/support/EngineHarness.h"
 
@@ -23,12 +24,13 @@ protected:
     AdmobSdk& admob() { return networks->admob(); }
     // Loads one interstitial and keeps what came back.
     void loadInterstitial(const std::string& unit = kUnit) {
-        admob().loadInterstitial(unit, AdmobRequest{{"zorvo-admob-sample"}},
-                                 [this](std::unique_ptr<AdmobInterstitial> ad, std::optional<AdmobError> e) {
-                                     ++answers;
-                                     interstitial = std::move(ad);
-                                     error = std::move(e);
-                                 });
+        admob().loadInterstitial(
+            unit, AdmobRequest{{"zorvo-admob-sample"}},
+            [this](std::unique_ptr<AdmobInterstitial> ad, std::optional<AdmobError> e) {
+                ++answers;
+                interstitial = std::move(ad);
+                error = std::move(e);
+            });
     }
 
     EngineHarness h;
@@ -66,13 +68,15 @@ TEST_F(DesktopAdmobs, ShowABannerViewOnceItsAdHasLoadedAndTakeItDownWhenDestroye
 
 TEST_F(DesktopAdmobs, TakeABannerDownWhenItsViewIsLetGoAndNeverShowItAfterwards) {
     start("always@0.5");
-    auto loaded = admob().createBannerView(kUnit, AdSize::standardBanner(), BannerAnchor::BottomLeft);
+    auto loaded =
+        admob().createBannerView(kUnit, AdSize::standardBanner(), BannerAnchor::BottomLeft);
     loaded->load({});
     h.seconds(0.6);
     ASSERT_EQ(presenter->banners().size(), 1u);
     loaded.reset();
     EXPECT_TRUE(presenter->banners().empty());
-    auto pending = admob().createBannerView(kUnit, AdSize::standardBanner(), BannerAnchor::BottomLeft);
+    auto pending =
+        admob().createBannerView(kUnit, AdSize::standardBanner(), BannerAnchor::BottomLeft);
     pending->load({});
     pending.reset();
     h.seconds(1.0);

@@ -1,5 +1,6 @@
-#include "platform/adsdk/AdNetworks.h"
 #include "platform/adsdk/DesktopZorvoAds.h"
+
+#include "platform/adsdk/AdNetworks.h"
 #include "platform/adsdk/NullAdPresenter.h"
 #include "tests/platform/adsdk/RecordingZorvoListener.h"
 #include "tests/support/EngineHarness.h"
@@ -33,7 +34,8 @@ protected:
         h.seconds(0.1);
     }
     bool heard(const std::string& line) const {
-        return std::find(listener.heard.begin(), listener.heard.end(), line) != listener.heard.end();
+        return std::find(listener.heard.begin(), listener.heard.end(), line) !=
+               listener.heard.end();
     }
 
     EngineHarness h;
@@ -56,7 +58,9 @@ struct FillCase {
     const char* fill;
     std::vector<std::string> answers;
 };
-void PrintTo(const FillCase& c, std::ostream* os) { *os << c.fill; }
+void PrintTo(const FillCase& c, std::ostream* os) {
+    *os << c.fill;
+}
 
 class DesktopZorvoFills : public DesktopZorvo, public ::testing::WithParamInterface<FillCase> {};
 
@@ -71,10 +75,13 @@ TEST_P(DesktopZorvoFills, AnswerLoadsAsTheFillSettingSays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DesktopZorvoFills,
-    ::testing::Values(
-        FillCase{"always@0", {"loaded inter", "loaded inter", "loaded inter"}},
-        FillCase{"never@0", {"load failed inter NoFill", "load failed inter NoFill", "load failed inter NoFill"}},
-        FillCase{"fail:2@0", {"load failed inter NoFill", "load failed inter NoFill", "loaded inter"}}));
+    ::testing::Values(FillCase{"always@0", {"loaded inter", "loaded inter", "loaded inter"}},
+                      FillCase{"never@0",
+                               {"load failed inter NoFill", "load failed inter NoFill",
+                                "load failed inter NoFill"}},
+                      FillCase{"fail:2@0",
+                               {"load failed inter NoFill", "load failed inter NoFill",
+                                "loaded inter"}}));
 
 TEST_F(DesktopZorvo, FailsToLoadBeforeInitialisationSucceeded) {
     start("always@0", "");
@@ -148,7 +155,8 @@ TEST_F(DesktopZorvo, PutsTheBannerUpAtItsPositionAndTakesItDown) {
     start("always@0");
     bool loaded = false;
     zorvo().setBannerPosition(BannerAnchor::TopRight);
-    zorvo().loadBanner("banner", [&] { loaded = true; }, [](const std::string&) {});
+    zorvo().loadBanner(
+        "banner", [&] { loaded = true; }, [](const std::string&) {});
     h.frames(2);
     ASSERT_TRUE(loaded);
     EXPECT_TRUE(zorvo().isBannerLoaded());
@@ -156,7 +164,8 @@ TEST_F(DesktopZorvo, PutsTheBannerUpAtItsPositionAndTakesItDown) {
     ASSERT_EQ(presenter->banners().count(DesktopZorvoAds::kBannerKey), 1u);
     EXPECT_EQ(presenter->banners().at(DesktopZorvoAds::kBannerKey).anchor, BannerAnchor::TopRight);
     zorvo().setBannerPosition(BannerAnchor::BottomLeft);
-    EXPECT_EQ(presenter->banners().at(DesktopZorvoAds::kBannerKey).anchor, BannerAnchor::BottomLeft);
+    EXPECT_EQ(presenter->banners().at(DesktopZorvoAds::kBannerKey).anchor,
+              BannerAnchor::BottomLeft);
     zorvo().hideBanner(false);
     EXPECT_TRUE(presenter->banners().empty());
     EXPECT_TRUE(zorvo().isBannerLoaded());
@@ -167,7 +176,8 @@ TEST_F(DesktopZorvo, PutsTheBannerUpAtItsPositionAndTakesItDown) {
 TEST_F(DesktopZorvo, ReportsABannerThatDoesNotFill) {
     start("never@0");
     std::string error;
-    zorvo().loadBanner("banner", [] {}, [&](const std::string& message) { error = message; });
+    zorvo().loadBanner(
+        "banner", [] {}, [&](const std::string& message) { error = message; });
     h.frames(2);
     EXPECT_EQ(error, "No house banner to fill placement banner");
     zorvo().showBanner("banner", {});

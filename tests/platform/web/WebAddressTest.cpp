@@ -10,7 +10,9 @@ struct AddressCase {
     bool allowed;
     bool plainHttp;
 };
-void PrintTo(const AddressCase& c, std::ostream* os) { *os << '"' << c.url << '"'; }
+void PrintTo(const AddressCase& c, std::ostream* os) {
+    *os << '"' << c.url << '"';
+}
 
 class WebAddresses : public ::testing::TestWithParam<AddressCase> {};
 
@@ -35,8 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AddressCase{"ftp://127.0.0.1/switch", false, false},
                       AddressCase{"file:///etc/passwd", false, false},
                       AddressCase{"gopher://127.0.0.1/", false, false},
-                      AddressCase{"not an address", false, false},
-                      AddressCase{"", false, false}));
+                      AddressCase{"not an address", false, false}, AddressCase{"", false, false}));
 
 TEST(WebAddressTexts, SayWhyAnAddressIsRefused) {
     EXPECT_EQ(checkWebAddress("http://switch.example.com/").error,

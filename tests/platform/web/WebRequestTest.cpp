@@ -39,7 +39,8 @@ protected:
         h = std::make_unique<EngineHarness>();
         h->engine().addSystem<WebClient>(def);
         h->engine().registry().add<Fetcher>("Fetcher");
-        h->loadScene("s", R"({ "objects": [ { "name": "F", "components": [ { "type": "Fetcher" } ] } ] })");
+        h->loadScene(
+            "s", R"({ "objects": [ { "name": "F", "components": [ { "type": "Fetcher" } ] } ] })");
         fetcher = h->object("F").getComponent<Fetcher>();
         h->frames(1);
     }
@@ -67,7 +68,9 @@ struct AnswerCase {
     int status;
     const char* body;
 };
-void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.status << " \"" << c.body << "\""; }
+void PrintTo(const AnswerCase& c, std::ostream* os) {
+    *os << c.status << " \"" << c.body << "\"";
+}
 
 class WebAnswers : public WebRequests, public ::testing::WithParamInterface<AnswerCase> {};
 

@@ -17,6 +17,13 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         ->check(CLI::ExistingDirectory);
     auto* seed = cli.add_option("--seed", o.seed, "Seed for every random draw");
     cli.add_flag("--validate", o.validate, "Check every scene file and exit");
+    auto* record =
+        cli.add_option("--record", o.recordPath, "Write every frame's input to this file");
+    cli.add_option("--replay", o.replayPath,
+                   "Play back the input of a recording (same seed, same frames)")
+        ->excludes(record);
+    cli.add_option("--sounds-dir", o.soundsDir, "Where the game's sound clips are")
+        ->check(CLI::ExistingDirectory);
     cli.add_option("--ad-switch-url", o.adSwitchUrl,
                    "Fetch the remote ad switch from here (https, or http on this machine)");
     cli.add_option("--zorvo-fill", o.zorvoFill,

@@ -17,6 +17,9 @@ struct Options {
     std::uint64_t seed = 1;
     bool seedGiven = false;
     bool validate = false;
+    std::filesystem::path recordPath; // --record: write every frame's input here
+    std::filesystem::path replayPath; // --replay: play a recording's input back
+    std::filesystem::path soundsDir;  // empty: the sounds the build made
     // Ad settings of the build, overridden for trying things out.
     std::string adSwitchUrl;
     std::string zorvoFill;

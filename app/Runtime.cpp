@@ -1,6 +1,11 @@
 #include "app/Runtime.h"
 
 #include "app/sandbox/LifecycleNarrator.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/input/InputReplay.h"
+#include "platform/input/InputSystem.h"
 
 #include <algorithm>
 #include <chrono>
@@ -12,6 +17,17 @@ namespace {
 double nowSeconds() {
     using Clock = std::chrono::steady_clock;
     return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+}
+
+// Clips come from --sounds-dir, or the sounds the build synthesised, then content/sounds.
+ah::AudioDesc audioDesc(const Options& o, bool openDevice) {
+    ah::AudioDesc desc;
+    desc.clipFolders = {o.soundsDir.empty() ? std::filesystem::path(AH_DEFAULT_SOUNDS_DIR)
+                                            : o.soundsDir,
+                        o.contentDir / "sounds"};
+    desc.openDevice = openDevice;
+    desc.nullOutput = o.headless;
+    return desc;
 }
 } // namespace
 
@@ -30,9 +46,38 @@ Runtime::~Runtime() = default;
 void Runtime::registerComponents() {
     ah::ComponentRegistry& r = engine_->registry();
     r.add<sandbox::LifecycleNarrator>("LifecycleNarrator");
+    r.add<ah::AudioSource>("AudioSource");
+    r.add<ah::AudioListener>("AudioListener");
 }
 
-void Runtime::addSystems() {}
+void Runtime::addSystems() {
+    // Input polls first in every frame.
+    engine_->addSystem<ah::InputSystem>(*engine_, ah::InputSystemDesc{!options_.headless});
+    // Audio follows the frame's movement and animation, before anything is drawn.
+    engine_->addSystem<ah::AudioSystem>(*engine_, audioDesc(options_, true));
+}
+
+std::string Runtime::startRecordingOrReplay() {
+    auto& input = engine_->system<ah::InputSystem>();
+    if (!options_.replayPath.empty()) {
+        std::string error;
+        auto replay = ah::InputReplay::load(options_.replayPath, error);
+        if (!replay) {
+            return "cannot replay: " + error;
+        }
+        if (options_.seedGiven && replay->seed() != options_.seed) {
+            return "cannot replay: " + options_.replayPath.string() + " was recorded with --seed " +
+                   std::to_string(replay->seed()) + ", not " + std::to_string(options_.seed);
+        }
+        // The recording's seed makes the same draws as the recorded run.
+        engine_->random().reseed(replay->seed());
+        input.startReplay(std::move(*replay));
+    }
+    if (!options_.recordPath.empty()) {
+        return input.startRecording(options_.recordPath);
+    }
+    return {};
+}
 
 std::string Runtime::start() {
     std::string error = ah::applyContentConfig(*engine_, sceneConfig_);
@@ -43,13 +88,20 @@ std::string Runtime::start() {
         return "no window can be opened yet (the renderer is not built); run with --headless";
     }
     addSystems();
+    error = startRecordingOrReplay();
+    if (!error.empty()) {
+        return error;
+    }
     const std::string first = options_.scene.empty() ? sceneConfig_.firstScene : options_.scene;
     return engine_->scenes().loadNow(first);
 }
 
 void Runtime::frame() {
     float dt = kHeadlessFrame;
-    if (!options_.headless) {
+    auto* input = engine_->findSystem<ah::InputSystem>();
+    if (auto replayed = input != nullptr ? input->replayFrameTime() : std::nullopt) {
+        dt = *replayed; // a replay runs at the recorded frame times
+    } else if (!options_.headless) {
         const double now = nowSeconds();
         dt = lastFrameSeconds_ < 0.0 ? kHeadlessFrame : static_cast<float>(now - lastFrameSeconds_);
         lastFrameSeconds_ = now;
@@ -70,6 +122,8 @@ int Runtime::validateAll() {
         std::cerr << "afterhours: " << error << "\n";
         return 1;
     }
+    // Scenes name sound clips; checking them needs the clips, not a sound device.
+    engine_->addSystem<ah::AudioSystem>(*engine_, audioDesc(options_, false));
     const std::vector<std::string> names = engine_->scenes().sceneNames();
     for (const std::string& name : names) {
         error = engine_->scenes().validate(name);

@@ -36,6 +36,8 @@ public:
 private:
     void registerComponents();
     void addSystems();
+    // --replay and --record; an error text, empty on success.
+    std::string startRecordingOrReplay();
 
     Options options_;
     std::unique_ptr<ah::Engine> engine_;

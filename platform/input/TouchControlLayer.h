@@ -15,6 +15,8 @@ public:
         return it == axes_.end() ? 0.0f : it->second;
     }
     void setAxis(std::string_view name, float value) { axes_[std::string(name)] = value; }
+    // Every axis written so far, for recording what the game read.
+    const std::map<std::string, float, std::less<>>& axes() const { return axes_; }
     // Swipe deltas last one frame; the layer starts each frame at rest.
     void clear() {
         for (auto& [name, value] : axes_) {

@@ -1,0 +1,145 @@
+#include "platform/input/InputSystem.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/input/InputBindings.h"
+#include "platform/input/InputRecorder.h"
+#include "platform/input/SdlInputDevices.h"
+
+#include <cmath>
+
+namespace ah {
+
+InputSystem::InputSystem(Engine& engine, InputSystemDesc desc) : engine_(engine) {
+    if (desc.readDevices) {
+        devices_ = std::make_unique<SdlInputDevices>(engine_.log());
+    }
+}
+
+InputSystem::~InputSystem() = default;
+
+const InputFrame& InputSystem::frame() {
+    if (!pictureTaken_) {
+        takePicture();
+    }
+    return current_;
+}
+
+float InputSystem::axis(std::string_view name) {
+    return frame().axis(name);
+}
+bool InputSystem::button(std::string_view name) {
+    return frame().button(name).held;
+}
+bool InputSystem::buttonDown(std::string_view name) {
+    return frame().button(name).down;
+}
+bool InputSystem::buttonUp(std::string_view name) {
+    return frame().button(name).up;
+}
+bool InputSystem::key(std::string_view name) {
+    return frame().key(name).held;
+}
+bool InputSystem::keyDown(std::string_view name) {
+    return frame().key(name).down;
+}
+bool InputSystem::keyUp(std::string_view name) {
+    return frame().key(name).up;
+}
+
+std::string InputSystem::startRecording(const std::filesystem::path& path) {
+    std::string error;
+    recorder_ = InputRecorder::open(path, engine_.config().seed, error);
+    return error;
+}
+
+void InputSystem::startReplay(InputReplay replay) {
+    replay_ = std::move(replay);
+    replayEnded_ = false;
+}
+
+std::optional<float> InputSystem::replayFrameTime() const {
+    if (!replay_ || replay_->finished()) {
+        return std::nullopt;
+    }
+    return replay_->peek()->frameTime;
+}
+
+void InputSystem::onPollEvents() {
+    if (devices_ && devices_->pump(engine_.time().timeScale() > 0.0f)) {
+        engine_.log().info("input: the window asked to quit");
+        engine_.quit();
+    }
+    touch_.clear();
+    pictureTaken_ = false;
+
+    if (replay_) {
+        if (devices_) {
+            devices_->consumeEdges();
+        }
+        // A replay gives every frame exactly as recorded; the live sources wait.
+        const InputFrame* recorded = replay_->next();
+        current_ = recorded != nullptr ? *recorded : InputFrame{};
+        replayEnded_ = recorded == nullptr || replay_->finished();
+        pointers_ = current_.pointers;
+        for (const auto& [name, value] : current_.touchAxes) {
+            touch_.setAxis(name, value);
+        }
+        pictureTaken_ = true;
+        return;
+    }
+
+    AxisValues deviceLook;
+    if (devices_) {
+        bindings::mapDevices(devices_->state(), fromDevices_, deviceLook);
+        pointers_ = devices_->state().pointers;
+        devices_->consumeEdges();
+    } else {
+        fromDevices_.clear();
+        pointers_.clear();
+    }
+    for (const Pointer& p : script_.takePointers()) {
+        pointers_.push_back(p);
+    }
+    for (const AxisValues* look :
+         {static_cast<const AxisValues*>(&deviceLook), &script_.touchAxes()}) {
+        for (const auto& [name, value] : *look) {
+            if (std::fabs(value) > std::fabs(touch_.axis(name))) {
+                touch_.setAxis(name, value);
+            }
+        }
+    }
+}
+
+void InputSystem::takePicture() {
+    current_.combine(previous_, {&fromDevices_, &controls_, &script_});
+    controls_.consumeEdges();
+    script_.consumeEdges();
+    pictureTaken_ = true;
+}
+
+void InputSystem::onFrameEnd() {
+    if (!pictureTaken_) {
+        takePicture();
+    }
+    if (recorder_) {
+        InputFrame record = current_;
+        record.frameTime = engine_.time().unscaledDeltaTime();
+        record.pointers = pointers_;
+        record.touchAxes.clear();
+        for (const auto& [name, value] : touch_.axes()) {
+            if (value != 0.0f) {
+                record.touchAxes.emplace(name, value);
+            }
+        }
+        recorder_->write(record);
+    }
+    previous_ = current_;
+    if (replay_ && replayEnded_) {
+        engine_.log().info("input: the replay is over after " +
+                           std::to_string(replay_->frameCount()) + " frames");
+        replay_.reset();
+        engine_.quit();
+    }
+}
+
+} // namespace ah

@@ -4,8 +4,11 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/input/InputNames.h"
 #include "platform/input/InputReplay.h"
 #include "platform/input/InputSystem.h"
+#include "platform/ui/RegisterUiComponents.h"
+#include "platform/ui/UiSystem.h"
 
 #include <algorithm>
 #include <chrono>
@@ -29,6 +32,29 @@ ah::AudioDesc audioDesc(const Options& o, bool openDevice) {
     desc.nullOutput = o.headless;
     return desc;
 }
+// What the interface needs of the frame's input: pointers, and the buttons that press
+// on-screen buttons from a keyboard or gamepad.
+ah::UiInputFrame interfaceFrame(ah::InputSystem& input) {
+    ah::UiInputFrame frame;
+    for (const ah::Pointer& p : input.pointers()) {
+        frame.pointers.push_back({p.id, p.position, p.down, p.pressed, p.released});
+    }
+    for (std::string_view name : {ah::input::kUse, ah::input::kRun, ah::input::kThrow,
+                                  ah::input::kEat, ah::input::kHide, ah::input::kPause,
+                                  ah::input::kJump}) {
+        const ah::ButtonState b = input.interfaceButton(name);
+        if (b.down) {
+            frame.buttonsDown.emplace_back(name);
+        }
+        if (b.held) {
+            frame.buttonsHeld.emplace_back(name);
+        }
+        if (b.up) {
+            frame.buttonsUp.emplace_back(name);
+        }
+    }
+    return frame;
+}
 } // namespace
 
 Runtime::Runtime(Options options) : options_(std::move(options)) {
@@ -48,11 +74,22 @@ void Runtime::registerComponents() {
     r.add<sandbox::LifecycleNarrator>("LifecycleNarrator");
     r.add<ah::AudioSource>("AudioSource");
     r.add<ah::AudioListener>("AudioListener");
+    ah::registerUiComponents(r);
 }
 
 void Runtime::addSystems() {
     // Input polls first in every frame.
-    engine_->addSystem<ah::InputSystem>(*engine_, ah::InputSystemDesc{!options_.headless});
+    auto& input = engine_->addSystem<ah::InputSystem>(*engine_, ah::InputSystemDesc{!options_.headless});
+    // The interface reads the same pointers and buttons, and its on-screen controls publish
+    // into the input layers.
+    auto& ui = engine_->addSystem<ah::UiSystem>(*engine_);
+    ui.setTouchControlLayer(input.touchControls());
+    ui.setInputSource([&input] { return interfaceFrame(input); });
+    ui.setVirtualAxisSink([&input](const ah::AxisValues& axes) {
+        for (const auto& [name, value] : axes) {
+            input.onScreenControls().setAxis(name, value);
+        }
+    });
     // Audio follows the frame's movement and animation, before anything is drawn.
     engine_->addSystem<ah::AudioSystem>(*engine_, audioDesc(options_, true));
 }

@@ -81,6 +81,7 @@ void InputSystem::onPollEvents() {
         current_ = recorded != nullptr ? *recorded : InputFrame{};
         replayEnded_ = recorded == nullptr || replay_->finished();
         pointers_ = current_.pointers;
+        ownTouch_ = current_.touchAxes;
         for (const auto& [name, value] : current_.touchAxes) {
             touch_.setAxis(name, value);
         }
@@ -108,6 +109,23 @@ void InputSystem::onPollEvents() {
             }
         }
     }
+    ownTouch_ = touch_.axes();
+}
+
+ButtonState InputSystem::interfaceButton(std::string_view name) const {
+    if (replay_) {
+        return current_.button(name);
+    }
+    ButtonState state;
+    for (const InputSource* source : {&fromDevices_, static_cast<const InputSource*>(&script_)}) {
+        auto it = source->buttons().find(name);
+        if (it != source->buttons().end()) {
+            state.held = state.held || it->second.held;
+            state.down = state.down || it->second.wentDown;
+            state.up = state.up || it->second.wentUp;
+        }
+    }
+    return state;
 }
 
 void InputSystem::takePicture() {
@@ -126,7 +144,7 @@ void InputSystem::onFrameEnd() {
         record.frameTime = engine_.time().unscaledDeltaTime();
         record.pointers = pointers_;
         record.touchAxes.clear();
-        for (const auto& [name, value] : touch_.axes()) {
+        for (const auto& [name, value] : ownTouch_) {
             if (value != 0.0f) {
                 record.touchAxes.emplace(name, value);
             }

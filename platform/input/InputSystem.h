@@ -71,6 +71,10 @@ public:
 
     // This frame's picture (taken now if it was not yet).
     const InputFrame& frame();
+    // A button as the interface sees it while it polls: from the devices and the script
+    // (the on-screen controls are the interface's own), or from the replay. It does not
+    // take the frame's picture, so the interface's presses still join this frame.
+    ButtonState interfaceButton(std::string_view name) const;
 
     void onPollEvents() override;
     void onFrameEnd() override;
@@ -86,6 +90,9 @@ private:
     InputSource controls_;
     ScriptedInput script_;
     TouchControlLayer touch_;
+    // What this system put on the touch layer itself (mouse and stick look, script); the
+    // on-screen widgets add theirs later and do so again from replayed pointers.
+    AxisValues ownTouch_;
     std::vector<Pointer> pointers_;
     InputFrame current_;
     InputFrame previous_;

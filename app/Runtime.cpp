@@ -9,6 +9,9 @@
 #include "platform/input/InputSystem.h"
 #include "platform/ui/RegisterUiComponents.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/storage/SettingsStore.h"
+#include "platform/system/DataDir.h"
+#include "platform/system/SystemServices.h"
 
 #include <algorithm>
 #include <chrono>
@@ -92,6 +95,10 @@ void Runtime::addSystems() {
     });
     // Audio follows the frame's movement and animation, before anything is drawn.
     engine_->addSystem<ah::AudioSystem>(*engine_, audioDesc(options_, true));
+    engine_->addSystem<ah::SystemServices>(*engine_);
+    // Add systems above this line: the store comes last so that its end-of-frame commit
+    // takes every setting written in the frame.
+    engine_->addSystem<ah::SettingsStore>(engine_->log(), options_.dataDir);
 }
 
 std::string Runtime::startRecordingOrReplay() {
@@ -116,6 +123,17 @@ std::string Runtime::startRecordingOrReplay() {
     return {};
 }
 
+std::string Runtime::prepareDataDir() {
+    if (options_.dataDir.empty()) {
+        std::string error;
+        options_.dataDir = ah::defaultDataDir(error);
+        if (!error.empty()) {
+            return error;
+        }
+    }
+    return ah::prepareDataDir(options_.dataDir);
+}
+
 std::string Runtime::start() {
     std::string error = ah::applyContentConfig(*engine_, sceneConfig_);
     if (!error.empty()) {
@@ -123,6 +141,10 @@ std::string Runtime::start() {
     }
     if (!options_.headless) {
         return "no window can be opened yet (the renderer is not built); run with --headless";
+    }
+    error = prepareDataDir();
+    if (!error.empty()) {
+        return error;
     }
     addSystems();
     error = startRecordingOrReplay();

@@ -38,6 +38,8 @@ private:
     void addSystems();
     // --replay and --record; an error text, empty on success.
     std::string startRecordingOrReplay();
+    // --data-dir, or the platform's folder for the game, made if missing. An error text.
+    std::string prepareDataDir();
 
     Options options_;
     std::unique_ptr<ah::Engine> engine_;

@@ -15,6 +15,11 @@ struct Scheduler::Entry {
     const Component* ownerKey;
     Sequence::Handle handle;
     bool finished = false;
+    // The wait, copied out of the coroutine frame when it suspends: the frame's check then
+    // reads only this entry, not every coroutine frame.
+    SequenceWait::Kind kind = SequenceWait::Kind::None;
+    std::int64_t startFrame = 0;
+    double wakeTime = 0.0; // Seconds: the game time at which it is due
 
     ~Entry() {
         if (handle) {
@@ -41,7 +46,7 @@ SequenceId Scheduler::start(Component& owner, Sequence sequence) {
 
 void Scheduler::resume(Entry& entry) {
     if (entry.finished || !entry.handle || entry.handle.done()) {
-        entry.finished = true;
+        finish(entry);
         return;
     }
     entry.handle.promise().wait = {};
@@ -57,21 +62,45 @@ void Scheduler::resume(Entry& entry) {
         } catch (...) {
             log_.error("Timed sequence ended by an unknown error");
         }
-        entry.finished = true;
+        finish(entry);
         return;
     }
     if (entry.handle.done()) {
-        entry.finished = true;
+        finish(entry);
         return;
     }
-    promise.wait.startFrame = time_.frameCount();
-    promise.wait.startGameTime = time_.gameTime();
+    entry.kind = promise.wait.kind;
+    entry.startFrame = time_.frameCount();
+    entry.wakeTime = time_.gameTime() + promise.wait.seconds - 1e-9;
+    if (entry.kind == SequenceWait::Kind::EndOfFrame) {
+        endOfFrameWaiting_ = true;
+    }
+}
+
+// The owner is checked only once a sequence is due: an owner's end stops its sequences
+// (stopAll), so this catches only an owner that went some other way.
+void Scheduler::resumeIfOwned(Entry& entry) {
+    if (entry.owner) {
+        resume(entry);
+    } else {
+        finish(entry);
+    }
+}
+
+void Scheduler::finish(Entry& entry) {
+    entry.finished = true;
+    needsSweep_ = true;
+}
+
+void Scheduler::cancel(Invocation& invocation) {
+    invocation.cancelled = true;
+    needsSweep_ = true;
 }
 
 void Scheduler::stop(SequenceId id) {
     for (auto& entry : entries_) {
         if (entry->id == id) {
-            entry->finished = true;
+            finish(*entry);
         }
     }
 }
@@ -79,7 +108,7 @@ void Scheduler::stop(SequenceId id) {
 void Scheduler::stopAll(const Component& owner) {
     for (auto& entry : entries_) {
         if (entry->ownerKey == &owner) {
-            entry->finished = true;
+            finish(*entry);
         }
     }
 }
@@ -109,7 +138,7 @@ void Scheduler::invoke(Component& owner, const Operation& operation, double dela
 void Scheduler::cancelInvoke(const Component& owner, const std::string& operationName) {
     for (auto& inv : invocations_) {
         if (inv.owner.get() == &owner && inv.operation->name == operationName) {
-            inv.cancelled = true;
+            cancel(inv);
         }
     }
 }
@@ -117,28 +146,31 @@ void Scheduler::cancelInvoke(const Component& owner, const std::string& operatio
 void Scheduler::cancelAll(const Component& owner) {
     for (auto& inv : invocations_) {
         if (inv.owner.get() == &owner || !inv.owner) {
-            inv.cancelled = true;
+            cancel(inv);
         }
     }
 }
 
 bool Scheduler::due(const Entry& entry, bool endOfFrame) const {
-    if (entry.finished || !entry.owner) {
+    if (entry.finished) {
         return false;
     }
-    const SequenceWait& wait = entry.handle.promise().wait;
     if (endOfFrame) {
-        return wait.kind == SequenceWait::Kind::EndOfFrame;
+        return entry.kind == SequenceWait::Kind::EndOfFrame;
     }
-    const bool laterFrame = time_.frameCount() > wait.startFrame;
-    switch (wait.kind) {
+    if (time_.frameCount() <= entry.startFrame) {
+        return false;
+    }
+    switch (entry.kind) {
     case SequenceWait::Kind::None:
     case SequenceWait::Kind::NextFrame:
-        return laterFrame;
+        return true;
     case SequenceWait::Kind::Seconds:
-        return laterFrame && time_.gameTime() - wait.startGameTime >= wait.seconds - 1e-9;
-    case SequenceWait::Kind::Until:
-        return laterFrame && (!wait.condition || wait.condition());
+        return time_.gameTime() >= entry.wakeTime;
+    case SequenceWait::Kind::Until: {
+        const SequenceWait& wait = entry.handle.promise().wait;
+        return !wait.condition || wait.condition();
+    }
     case SequenceWait::Kind::EndOfFrame:
         return false;
     }
@@ -148,17 +180,14 @@ bool Scheduler::due(const Entry& entry, bool endOfFrame) const {
 void Scheduler::runDue() {
     // Index loops: sequences and invocations may start others while they run.
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        if (!entries_[i]->owner) {
-            entries_[i]->finished = true;
-        }
         if (due(*entries_[i], false)) {
-            resume(*entries_[i]);
+            resumeIfOwned(*entries_[i]);
         }
     }
     const double now = time_.gameTime();
     for (std::size_t i = 0; i < invocations_.size(); ++i) {
         if (invocations_[i].cancelled || !invocations_[i].owner) {
-            invocations_[i].cancelled = true;
+            cancel(invocations_[i]);
             continue;
         }
         if (invocations_[i].due > now + 1e-9) {
@@ -170,7 +199,7 @@ void Scheduler::runDue() {
         if (invocations_[i].interval > 0.0) {
             invocations_[i].due += invocations_[i].interval;
         } else {
-            invocations_[i].cancelled = true;
+            cancel(invocations_[i]);
         }
         op->call(*owner);
     }
@@ -178,18 +207,23 @@ void Scheduler::runDue() {
 }
 
 void Scheduler::runEndOfFrame() {
+    if (!endOfFrameWaiting_) {
+        return;
+    }
+    endOfFrameWaiting_ = false; // set again by any sequence that waits for the next one
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         if (due(*entries_[i], true)) {
-            resume(*entries_[i]);
+            resumeIfOwned(*entries_[i]);
         }
     }
     sweep();
 }
 
 void Scheduler::sweep() {
-    if (resumeDepth_ > 0) {
+    if (resumeDepth_ > 0 || !needsSweep_) {
         return;
     }
+    needsSweep_ = false;
     std::erase_if(entries_, [](const auto& e) { return e->finished || !e->owner; });
     std::erase_if(invocations_, [](const Invocation& inv) { return inv.cancelled; });
 }

@@ -54,7 +54,10 @@ private:
     };
 
     void resume(Entry& entry);
+    void resumeIfOwned(Entry& entry);
     bool due(const Entry& entry, bool endOfFrame) const;
+    void finish(Entry& entry);
+    void cancel(Invocation& invocation);
     void sweep();
 
     const Time& time_;
@@ -63,6 +66,10 @@ private:
     std::vector<Invocation> invocations_;
     SequenceId nextId_ = 1;
     int resumeDepth_ = 0;
+    // Passes over every sequence are skipped when they have nothing to do: a sweep when
+    // nothing ended, the end-of-frame pass when nothing waits for it.
+    bool needsSweep_ = false;
+    bool endOfFrameWaiting_ = false;
 };
 
 } // namespace ah

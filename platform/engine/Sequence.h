@@ -16,8 +16,6 @@ struct SequenceWait {
     enum class Kind { None, Seconds, NextFrame, EndOfFrame, Until };
     Kind kind = Kind::None;
     double seconds = 0.0;             // Seconds: game time to wait
-    double startGameTime = 0.0;       // filled by the scheduler
-    std::int64_t startFrame = 0;      // filled by the scheduler
     std::function<bool()> condition;  // Until: resumes once this returns true
 };
 
@@ -77,18 +75,18 @@ struct WaitAwaiter {
 // Resumes at the first frame after `seconds` of game time have passed (never in the same
 // frame). Game time stands still while the time scale is 0.
 inline detail::WaitAwaiter waitSeconds(double seconds) {
-    return {{SequenceWait::Kind::Seconds, seconds, 0.0, 0, {}}};
+    return {{SequenceWait::Kind::Seconds, seconds, {}}};
 }
 // Resumes in the next frame.
-inline detail::WaitAwaiter nextFrame() { return {{SequenceWait::Kind::NextFrame, 0.0, 0.0, 0, {}}}; }
+inline detail::WaitAwaiter nextFrame() { return {{SequenceWait::Kind::NextFrame, 0.0, {}}}; }
 // Resumes after this frame has been drawn.
 inline detail::WaitAwaiter endOfFrame() {
-    return {{SequenceWait::Kind::EndOfFrame, 0.0, 0.0, 0, {}}};
+    return {{SequenceWait::Kind::EndOfFrame, 0.0, {}}};
 }
 // Resumes in the first frame (from the next on) in which `condition` returns true; used for
 // work finishing elsewhere, such as a web request.
 inline detail::WaitAwaiter waitUntil(std::function<bool()> condition) {
-    return {{SequenceWait::Kind::Until, 0.0, 0.0, 0, std::move(condition)}};
+    return {{SequenceWait::Kind::Until, 0.0, std::move(condition)}};
 }
 
 } // namespace ah

@@ -1,0 +1,366 @@
+#include "platform/storage/SettingsStore.h"
+
+#include "platform/engine/Log.h"
+#include "platform/storage/SqliteDatabase.h"
+
+#include <cmath>
+#include <limits>
+#include <sqlite3.h>
+
+namespace ah {
+
+namespace {
+
+// The whole schema. A file holding anything else is not ours and is moved aside.
+constexpr const char* kCreateTable =
+    "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL "
+    "CHECK (typeof(value) IN ('integer', 'real'))) STRICT, WITHOUT ROWID";
+
+// Someone else holds the file for now; that is no reason to throw it away.
+bool isContention(int code) {
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+
+// SQLite's damage report runs over several lines; the log gets one, and not too long a one.
+std::string oneLine(std::string_view text) {
+    constexpr std::size_t kMaxLength = 160;
+    std::string line;
+    for (const char c : text.substr(0, kMaxLength)) {
+        if (c == '\n') {
+            line += "; ";
+        } else {
+            line += c;
+        }
+    }
+    return text.size() > kMaxLength ? line + "..." : line;
+}
+
+std::string inQuotes(const std::filesystem::path& path) {
+    return "\"" + path.string() + "\"";
+}
+
+} // namespace
+
+// Statements are declared after the database so they are finalized before it closes.
+struct SettingsStore::Connection {
+    explicit Connection(const std::filesystem::path& file) : db(file) {}
+
+    SqliteDatabase db;
+    SqliteStatement begin;
+    SqliteStatement upsert;
+    SqliteStatement clear;
+    SqliteStatement commit;
+    SqliteStatement rollback;
+};
+
+SettingsStore::SettingsStore(Log& log, const std::filesystem::path& dataDir)
+    : log_(log), file_(dataDir / kFileName) {
+    const std::string error = connect();
+    if (!error.empty()) {
+        log_.error("Settings file " + inQuotes(file_) + " cannot be opened (" + error +
+                   "); going on from defaults, trying again when a setting changes");
+    }
+}
+
+SettingsStore::~SettingsStore() {
+    const std::size_t unsaved = dirty_.size();
+    const bool clearUnsaved = clearPending_;
+    if (!commit()) {
+        log_.error("Settings lost: " + std::to_string(unsaved) +
+                   (unsaved == 1 ? " changed value" : " changed values") +
+                   (clearUnsaved ? " and a reset of all values" : "") + " could not be saved to " +
+                   inQuotes(file_));
+    }
+}
+
+int SettingsStore::getInt(std::string_view key, int fallback) const {
+    const auto it = values_.find(key);
+    if (it == values_.end()) {
+        return fallback;
+    }
+    const int* value = std::get_if<int>(&it->second.value);
+    return value != nullptr ? *value : fallback;
+}
+
+float SettingsStore::getFloat(std::string_view key, float fallback) const {
+    const auto it = values_.find(key);
+    if (it == values_.end()) {
+        return fallback;
+    }
+    const float* value = std::get_if<float>(&it->second.value);
+    return value != nullptr ? *value : fallback;
+}
+
+void SettingsStore::setInt(std::string_view key, int value) {
+    set(key, value);
+}
+
+void SettingsStore::setFloat(std::string_view key, float value) {
+    if (std::isnan(value)) {
+        log_.error("Setting \"" + std::string(key) + "\" not changed: NaN cannot be stored");
+        return;
+    }
+    set(key, value);
+}
+
+bool SettingsStore::hasKey(std::string_view key) const {
+    return values_.contains(key);
+}
+
+void SettingsStore::deleteAll() {
+    values_.clear();
+    dirty_.clear();
+    clearPending_ = true;
+}
+
+void SettingsStore::set(std::string_view key, Value value) {
+    auto it = values_.find(key);
+    if (it == values_.end()) {
+        it = values_.emplace(std::string(key), Entry{value}).first;
+    } else if (it->second.value == value) {
+        return; // the same value again (a slider written every frame) is not a change
+    } else {
+        it->second.value = value;
+    }
+    if (!it->second.dirty) {
+        it->second.dirty = true;
+        dirty_.push_back(&*it);
+    }
+}
+
+bool SettingsStore::commit() {
+    if (!hasPendingChanges()) {
+        return true;
+    }
+    const std::string error = writePending();
+    if (!error.empty()) {
+        noteFailure(error);
+        return false;
+    }
+    for (Values::value_type* item : dirty_) {
+        item->second.dirty = false;
+    }
+    dirty_.clear();
+    clearPending_ = false;
+    committedThisFrame_ = true;
+    if (failedAttempts_ > 0) {
+        log_.info("Settings saved to " + inQuotes(file_) + " after " +
+                  std::to_string(failedAttempts_) + " failed attempts");
+        failedAttempts_ = 0;
+    }
+    return true;
+}
+
+void SettingsStore::onSceneUnloading() {
+    commit();
+}
+
+void SettingsStore::onFrameEnd() {
+    if (!committedThisFrame_) {
+        commit();
+    }
+    committedThisFrame_ = false;
+}
+
+void SettingsStore::noteFailure(const std::string& reason) {
+    // One line per run of failures; the line on success says how long it lasted.
+    if (failedAttempts_++ == 0) {
+        log_.error("Settings not saved to " + inQuotes(file_) + " (" + reason +
+                   "); trying again at the end of every frame");
+    }
+}
+
+std::string SettingsStore::writePending() {
+    if (!connection_) {
+        std::string error = connect();
+        if (!error.empty()) {
+            return error;
+        }
+    }
+    Connection& c = *connection_;
+    auto fail = [&c] {
+        std::string why = c.db.errorMessage();
+        if (c.db.inTransaction()) {
+            c.rollback.run();
+        }
+        return why;
+    };
+    if (!c.begin.run() || (clearPending_ && !c.clear.run())) {
+        return fail();
+    }
+    for (const Values::value_type* item : dirty_) {
+        const bool bound = c.upsert.bind(1, std::string_view(item->first)) &&
+                           std::visit(
+                               [&c](auto v) {
+                                   if constexpr (std::is_same_v<decltype(v), int>) {
+                                       return c.upsert.bind(2, static_cast<std::int64_t>(v));
+                                   } else {
+                                       return c.upsert.bind(2, static_cast<double>(v));
+                                   }
+                               },
+                               item->second.value);
+        if (!bound || !c.upsert.run()) {
+            return fail();
+        }
+    }
+    if (!c.commit.run()) {
+        return fail();
+    }
+    return {};
+}
+
+std::string SettingsStore::connect() {
+    std::unique_ptr<Connection> connection;
+    Values loaded;
+    bool bad = false;
+    std::string error = open(connection, loaded, bad);
+    if (bad) {
+        if (!moveAside(error)) {
+            return error;
+        }
+        error = open(connection, loaded, bad);
+    }
+    if (!error.empty()) {
+        return error;
+    }
+    // Values set while the file could not be opened are newer than the file's; a reset
+    // asked for meanwhile drops the file's values.
+    if (!clearPending_) {
+        values_.merge(loaded);
+    }
+    connection_ = std::move(connection);
+    return {};
+}
+
+std::string SettingsStore::open(std::unique_ptr<Connection>& out, Values& loaded, bool& bad) {
+    using Step = SqliteStatement::Step;
+    std::error_code ec;
+    const bool existed = std::filesystem::exists(file_, ec);
+    auto c = std::make_unique<Connection>(file_);
+    SqliteDatabase& db = c->db;
+    bad = false;
+    auto failure = [&](std::string_view doing) {
+        bad = existed && !isContention(db.errorCode());
+        return std::string(doing) + ": " + db.errorMessage();
+    };
+    if (!db.isOpen()) {
+        return failure("cannot open it");
+    }
+    {
+        SqliteStatement check = db.prepare("PRAGMA quick_check");
+        if (!check.isValid() || check.step() != Step::Row) {
+            return failure("cannot read it");
+        }
+        if (check.columnText(0) != "ok") {
+            bad = true;
+            return "it is damaged: " + oneLine(check.columnText(0));
+        }
+    }
+    if (db.readOnly()) {
+        bad = true;
+        return "it cannot be written";
+    }
+    int objects = 0;
+    bool ours = false;
+    {
+        SqliteStatement schema = db.prepare("SELECT type, name, sql FROM sqlite_schema");
+        Step step = schema.isValid() ? schema.step() : Step::Error;
+        for (; step == Step::Row; step = schema.step()) {
+            ++objects;
+            ours = schema.columnText(0) == "table" && schema.columnText(1) == "settings" &&
+                   schema.columnText(2) == kCreateTable;
+        }
+        if (step == Step::Error) {
+            return failure("cannot read its tables");
+        }
+    }
+    if (objects > 1 || (objects == 1 && !ours)) {
+        bad = true;
+        return "it is not a settings file";
+    }
+    {
+        SqliteStatement wal = db.prepare("PRAGMA journal_mode=WAL");
+        if (!wal.isValid() || wal.step() != Step::Row) {
+            return failure("cannot switch it to write-ahead logging");
+        }
+        if (wal.columnText(0) != "wal") {
+            return "it stays in " + std::string(wal.columnText(0)) + " journal mode";
+        }
+    }
+    // With write-ahead logging, NORMAL survives a crash of the game and spares a disk sync
+    // per commit; only a power cut may cost the last commit.
+    if (!db.exec("PRAGMA synchronous=NORMAL") || (objects == 0 && !db.exec(kCreateTable))) {
+        return failure("cannot prepare it");
+    }
+    {
+        SqliteStatement rows = db.prepare("SELECT key, value FROM settings");
+        Step step = rows.isValid() ? rows.step() : Step::Error;
+        for (; step == Step::Row; step = rows.step()) {
+            std::string key(rows.columnText(0));
+            if (rows.columnType(1) == SqliteStatement::Type::Float) {
+                loaded[key] = Entry{static_cast<float>(rows.columnFloat(1))};
+                continue;
+            }
+            const std::int64_t v = rows.columnInt(1);
+            if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
+                bad = true;
+                return "the value of \"" + key + "\" is out of range";
+            }
+            loaded[key] = Entry{static_cast<int>(v)};
+        }
+        if (step == Step::Error) {
+            return failure("cannot read its values");
+        }
+    }
+    c->begin = db.prepare("BEGIN IMMEDIATE");
+    c->upsert = db.prepare("INSERT INTO settings (key, value) VALUES (?1, ?2) "
+                           "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
+    c->clear = db.prepare("DELETE FROM settings");
+    c->commit = db.prepare("COMMIT");
+    c->rollback = db.prepare("ROLLBACK");
+    if (!c->begin.isValid() || !c->upsert.isValid() || !c->clear.isValid() ||
+        !c->commit.isValid() || !c->rollback.isValid()) {
+        return failure("cannot prepare its statements");
+    }
+    sqlite3_commit_hook(db.handle(), &SettingsStore::countCommit, this);
+    out = std::move(c);
+    return {};
+}
+
+bool SettingsStore::moveAside(std::string& reason) {
+    std::filesystem::path aside = file_;
+    aside += ".corrupt";
+    std::error_code ec;
+    for (int n = 1; std::filesystem::exists(aside, ec); ++n) {
+        aside = file_;
+        aside += ".corrupt." + std::to_string(n);
+    }
+    std::filesystem::rename(file_, aside, ec);
+    if (ec) {
+        reason += "; moving it aside failed: " + ec.message();
+        return false;
+    }
+    // The log and index files belong to the old file; left here, a new file would take them.
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        std::filesystem::path from = file_;
+        from += suffix;
+        std::filesystem::path to = aside;
+        to += suffix;
+        if (std::filesystem::exists(from, ec)) {
+            std::filesystem::rename(from, to, ec);
+            if (ec) {
+                std::filesystem::remove(from, ec);
+            }
+        }
+    }
+    log_.error("Settings file " + inQuotes(file_) + " could not be used (" + reason +
+               "); moved it to " + inQuotes(aside) + " and started from defaults");
+    return true;
+}
+
+int SettingsStore::countCommit(void* self) {
+    ++static_cast<SettingsStore*>(self)->commitCount_;
+    return 0; // 0 lets the commit go ahead
+}
+
+} // namespace ah

@@ -1,6 +1,9 @@
 #include "app/Runtime.h"
 
 #include "app/sandbox/LifecycleNarrator.h"
+#include "game/ads/AdsComponents.h"
+#include "platform/adsdk/AdNetworks.h"
+#include "platform/adsdk/NullAdPresenter.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
@@ -12,6 +15,7 @@
 #include "platform/storage/SettingsStore.h"
 #include "platform/system/DataDir.h"
 #include "platform/system/SystemServices.h"
+#include "platform/web/WebClient.h"
 
 #include <algorithm>
 #include <chrono>
@@ -78,6 +82,7 @@ void Runtime::registerComponents() {
     r.add<ah::AudioSource>("AudioSource");
     r.add<ah::AudioListener>("AudioListener");
     ah::registerUiComponents(r);
+    game::registerAdsComponents(r);
 }
 
 void Runtime::addSystems() {
@@ -93,6 +98,10 @@ void Runtime::addSystems() {
             input.onScreenControls().setAxis(name, value);
         }
     });
+    engine_->addSystem<ah::WebClient>();
+    // House ads are drawn by nothing yet; the null presenter tells them in the log.
+    engine_->addSystem<ah::AdNetworks>(engine_->time(), buildSettings_,
+                                       std::make_unique<ah::NullAdPresenter>(&engine_->log()));
     // Audio follows the frame's movement and animation, before anything is drawn.
     engine_->addSystem<ah::AudioSystem>(*engine_, audioDesc(options_, true));
     engine_->addSystem<ah::SystemServices>(*engine_);
@@ -123,6 +132,11 @@ std::string Runtime::startRecordingOrReplay() {
     return {};
 }
 
+std::string Runtime::readBuildSettings() {
+    return ah::readBuildSettings(options_.contentDir / "config" / "build.json", buildSettings_,
+                                 {options_.adSwitchUrl, options_.zorvoFill, options_.admobFill});
+}
+
 std::string Runtime::prepareDataDir() {
     if (options_.dataDir.empty()) {
         std::string error;
@@ -143,6 +157,10 @@ std::string Runtime::start() {
         return "no window can be opened yet (the renderer is not built); run with --headless";
     }
     error = prepareDataDir();
+    if (!error.empty()) {
+        return error;
+    }
+    error = readBuildSettings();
     if (!error.empty()) {
         return error;
     }
@@ -183,6 +201,11 @@ int Runtime::validateAll() {
     }
     // Scenes name sound clips; checking them needs the clips, not a sound device.
     engine_->addSystem<ah::AudioSystem>(*engine_, audioDesc(options_, false));
+    error = readBuildSettings();
+    if (!error.empty()) {
+        std::cerr << "afterhours: " << error << "\n";
+        return 1;
+    }
     const std::vector<std::string> names = engine_->scenes().sceneNames();
     for (const std::string& name : names) {
         error = engine_->scenes().validate(name);

@@ -118,8 +118,12 @@ TEST_F(CheckAdSwitch, NeverHoldsTheFrameWhileTheAnswerIsPending) {
 TEST_F(CheckAdSwitch, OffTurnsBannerRequestsOffForTheRestOfTheRun) {
     server.answer(200, "off");
     start();
+    ASSERT_TRUE(admob->bannerVisible());
     ASSERT_TRUE(runUntilSwitchAnswered());
+    // The banner of start-up stays until it is hidden.
+    EXPECT_TRUE(admob->bannerVisible());
     ads().HideBanner();
+    EXPECT_FALSE(admob->bannerVisible());
     admob->clearCalls();
     zorvo->clearCalls();
     ads().ShowBanner();

@@ -9,8 +9,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     CLI::App cli{"afterhours: a first-person horror and escape game", "afterhours"};
     cli.add_option("--scene", o.scene, "Start in this scene (a name such as 1 or MainMenu)");
     cli.add_flag("--headless", o.headless, "Run without a window, at a fixed frame time");
-    cli.add_option("--frames", o.frames, "Exit after this many frames")
-        ->check(CLI::Range(1, 1 << 30));
+    auto* frames = cli.add_option("--frames", o.frames, "Exit after this many frames")
+                       ->check(CLI::Range(1, 1 << 30));
     cli.add_option("--data-dir", o.dataDir, "Where the settings store lives");
     cli.add_option("--content-dir", o.contentDir,
                    "Where the scenes and the rest of the content are")
@@ -24,6 +24,19 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         ->excludes(record);
     cli.add_option("--sounds-dir", o.soundsDir, "Where the game's sound clips are")
         ->check(CLI::ExistingDirectory);
+    auto* headless = cli.get_option("--headless");
+    cli.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame (with --frames)")
+        ->needs(frames)
+        ->excludes(headless);
+    cli.add_flag("--gles", o.gles, "Draw through OpenGL ES 3.0, as a phone does");
+    cli.add_flag("--fullscreen", o.fullscreen, "Start in full screen");
+    cli.add_flag("!--no-vsync", o.vsync, "Draw as fast as possible instead of with the display");
+    cli.add_option("--width", o.width, "Window width in pixels")->check(CLI::Range(160, 16384));
+    cli.add_option("--height", o.height, "Window height in pixels")->check(CLI::Range(120, 16384));
+    cli.add_option("--render-scale", o.renderScale,
+                   "Shade the 3D view at this share of the pixels (default: all on a graphics "
+                   "card, half in software)")
+        ->check(CLI::Range(0.25f, 1.0f));
     cli.add_option("--ad-switch-url", o.adSwitchUrl,
                    "Fetch the remote ad switch from here (https, or http on this machine)");
     cli.add_option("--zorvo-fill", o.zorvoFill,

@@ -9,9 +9,9 @@
 namespace app {
 
 struct Options {
-    std::string scene; // empty: the first scene of the build list
+    std::string scene;          // empty: the first scene of the build list
     bool headless = false;
-    int frames = -1; // -1: run until quit
+    int frames = -1;            // -1: run until quit
     std::filesystem::path dataDir;
     std::filesystem::path contentDir;
     std::uint64_t seed = 1;
@@ -20,6 +20,13 @@ struct Options {
     std::filesystem::path recordPath; // --record: write every frame's input here
     std::filesystem::path replayPath; // --replay: play a recording's input back
     std::filesystem::path soundsDir;  // empty: the sounds the build made
+    std::filesystem::path screenshot; // empty: none; else a PNG of the last frame
+    bool gles = false;                // OpenGL ES 3.0 instead of OpenGL 3.3 core
+    bool fullscreen = false;
+    bool vsync = true;
+    int width = 1280;
+    int height = 720;
+    float renderScale = 0.0f;         // share of the pixels the 3D view is shaded at; 0: chosen
     // Ad settings of the build, overridden for trying things out.
     std::string adSwitchUrl;
     std::string zorvoFill;

@@ -1,20 +1,27 @@
 #include "app/Runtime.h"
 
+#include "app/sandbox/DoorSwinger.h"
 #include "app/sandbox/LifecycleNarrator.h"
-#include "game/ads/AdsComponents.h"
+#include "game/GameComponents.h"
 #include "platform/adsdk/AdNetworks.h"
 #include "platform/adsdk/NullAdPresenter.h"
+#include "platform/animation/AnimationSystem.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/input/InputNames.h"
 #include "platform/input/InputReplay.h"
 #include "platform/input/InputSystem.h"
-#include "platform/ui/RegisterUiComponents.h"
-#include "platform/ui/UiSystem.h"
+#include "platform/navigation/NavigationComponents.h"
+#include "platform/navigation/NavigationSystem.h"
+#include "platform/physics/PhysicsComponents.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/system/DataDir.h"
 #include "platform/system/SystemServices.h"
+#include "platform/ui/RegisterUiComponents.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/web/WebClient.h"
 
 #include <algorithm>
@@ -24,6 +31,7 @@
 namespace app {
 
 namespace {
+
 double nowSeconds() {
     using Clock = std::chrono::steady_clock;
     return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
@@ -39,10 +47,24 @@ ah::AudioDesc audioDesc(const Options& o, bool openDevice) {
     desc.nullOutput = o.headless;
     return desc;
 }
-// What the interface needs of the frame's input: pointers, and the buttons that press
-// on-screen buttons from a keyboard or gamepad.
-ah::UiInputFrame interfaceFrame(ah::InputSystem& input) {
+
+ah::RenderSettings renderSettings(const Options& o) {
+    ah::RenderSettings render;
+    render.headless = o.headless;
+    render.gles = o.gles;
+    render.fullscreen = o.fullscreen;
+    render.vsync = o.vsync;
+    render.width = o.width;
+    render.height = o.height;
+    render.renderScale = o.renderScale;
+    return render;
+}
+
+// What the interface needs of the frame's input: pointers, the screen, and the buttons
+// that press on-screen buttons from a keyboard or gamepad.
+ah::UiInputFrame interfaceFrame(ah::InputSystem& input, const ah::RenderSystem& render) {
     ah::UiInputFrame frame;
+    frame.screenSize = render.screenSize();
     for (const ah::Pointer& p : input.pointers()) {
         frame.pointers.push_back({p.id, p.position, p.down, p.pressed, p.released});
     }
@@ -62,6 +84,7 @@ ah::UiInputFrame interfaceFrame(ah::InputSystem& input) {
     }
     return frame;
 }
+
 } // namespace
 
 Runtime::Runtime(Options options) : options_(std::move(options)) {
@@ -79,35 +102,52 @@ Runtime::~Runtime() = default;
 void Runtime::registerComponents() {
     ah::ComponentRegistry& r = engine_->registry();
     r.add<sandbox::LifecycleNarrator>("LifecycleNarrator");
+    r.add<sandbox::DoorSwinger>("DoorSwinger");
     r.add<ah::AudioSource>("AudioSource");
     r.add<ah::AudioListener>("AudioListener");
     ah::registerUiComponents(r);
-    game::registerAdsComponents(r);
+    ah::registerPhysicsComponents(r);
+    ah::registerNavigationComponents(r);
+    ah::registerRenderComponents(r);
+    ah::registerAnimationComponents(r);
+    game::registerGameComponents(r);
 }
 
-void Runtime::addSystems() {
-    // Input polls first in every frame.
+std::string Runtime::addSystems() {
+    std::string error;
+    std::unique_ptr<ah::RenderBackend> backend =
+        ah::RenderSystem::openBackend(renderSettings(options_), error);
+    if (!backend) {
+        return error;
+    }
+    // The order is the frame's: input first, then the interface's events, physics and
+    // navigation, animation, sound, drawing; the settings store commits last.
     auto& input = engine_->addSystem<ah::InputSystem>(*engine_, ah::InputSystemDesc{!options_.headless});
-    // The interface reads the same pointers and buttons, and its on-screen controls publish
-    // into the input layers.
     auto& ui = engine_->addSystem<ah::UiSystem>(*engine_);
+    engine_->addSystem<ah::PhysicsWorld>(*engine_);
+    engine_->addSystem<ah::NavigationSystem>(*engine_);
+    engine_->addSystem<ah::AnimationSystem>(options_.contentDir);
+    engine_->addSystem<ah::WebClient>();
+    // House ads are drawn by nothing yet; the null presenter tells them in the log.
+    engine_->addSystem<ah::AdNetworks>(engine_->time(), buildSettings_,
+                                       std::make_unique<ah::NullAdPresenter>(&engine_->log()));
+    engine_->addSystem<ah::AudioSystem>(*engine_, audioDesc(options_, true));
+    auto& render = engine_->addSystem<ah::RenderSystem>(*engine_, std::move(backend));
+    engine_->addSystem<ah::SystemServices>(*engine_);
+    engine_->addSystem<ah::SettingsStore>(engine_->log(), options_.dataDir);
+
+    // The interface reads the input system's pointers and buttons, publishes its on-screen
+    // controls into the input layers, shows the renderer's textures and is drawn by it.
     ui.setTouchControlLayer(input.touchControls());
-    ui.setInputSource([&input] { return interfaceFrame(input); });
+    ui.setInputSource([&input, &render] { return interfaceFrame(input, render); });
     ui.setVirtualAxisSink([&input](const ah::AxisValues& axes) {
         for (const auto& [name, value] : axes) {
             input.onScreenControls().setAxis(name, value);
         }
     });
-    engine_->addSystem<ah::WebClient>();
-    // House ads are drawn by nothing yet; the null presenter tells them in the log.
-    engine_->addSystem<ah::AdNetworks>(engine_->time(), buildSettings_,
-                                       std::make_unique<ah::NullAdPresenter>(&engine_->log()));
-    // Audio follows the frame's movement and animation, before anything is drawn.
-    engine_->addSystem<ah::AudioSystem>(*engine_, audioDesc(options_, true));
-    engine_->addSystem<ah::SystemServices>(*engine_);
-    // Add systems above this line: the store comes last so that its end-of-frame commit
-    // takes every setting written in the frame.
-    engine_->addSystem<ah::SettingsStore>(engine_->log(), options_.dataDir);
+    ui.setTextureLookup([&render](std::string_view name) { return render.textures().find(name); });
+    render.setOverlaySource([&ui] { return &ui.overlay(); });
+    return {};
 }
 
 std::string Runtime::startRecordingOrReplay() {
@@ -153,9 +193,6 @@ std::string Runtime::start() {
     if (!error.empty()) {
         return error;
     }
-    if (!options_.headless) {
-        return "no window can be opened yet (the renderer is not built); run with --headless";
-    }
     error = prepareDataDir();
     if (!error.empty()) {
         return error;
@@ -164,7 +201,10 @@ std::string Runtime::start() {
     if (!error.empty()) {
         return error;
     }
-    addSystems();
+    error = addSystems();
+    if (!error.empty()) {
+        return error;
+    }
     error = startRecordingOrReplay();
     if (!error.empty()) {
         return error;
@@ -187,8 +227,19 @@ void Runtime::frame() {
 }
 
 int Runtime::run() {
+    ah::RenderSystem& render = engine_->system<ah::RenderSystem>();
     for (int n = 0; !engine_->quitRequested() && (options_.frames < 0 || n < options_.frames); ++n) {
+        if (!options_.screenshot.empty() && n == options_.frames - 1) {
+            render.requestCapture();
+        }
         frame();
+    }
+    if (!options_.screenshot.empty()) {
+        const std::string error = render.saveCapture(options_.screenshot);
+        if (!error.empty()) {
+            std::cerr << "afterhours: " << error << "\n";
+            return 1;
+        }
     }
     return 0;
 }
@@ -199,13 +250,15 @@ int Runtime::validateAll() {
         std::cerr << "afterhours: " << error << "\n";
         return 1;
     }
-    // Scenes name sound clips; checking them needs the clips, not a sound device.
+    // Scenes name sound clips and animation controllers; checking them needs the clips and
+    // the controller files, not a sound device.
     engine_->addSystem<ah::AudioSystem>(*engine_, audioDesc(options_, false));
     error = readBuildSettings();
     if (!error.empty()) {
         std::cerr << "afterhours: " << error << "\n";
         return 1;
     }
+    engine_->addSystem<ah::AnimationSystem>(options_.contentDir);
     const std::vector<std::string> names = engine_->scenes().sceneNames();
     for (const std::string& name : names) {
         error = engine_->scenes().validate(name);

@@ -36,7 +36,8 @@ public:
 
 private:
     void registerComponents();
-    void addSystems();
+    // Returns an error text (no window can be opened), empty on success.
+    std::string addSystems();
     // --replay and --record; an error text, empty on success.
     std::string startRecordingOrReplay();
     // --data-dir, or the platform's folder for the game, made if missing. An error text.

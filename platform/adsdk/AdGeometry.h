@@ -1,26 +1,26 @@
 #pragma once
 
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/EnumField.h"
 
-#include <optional>
+#include <array>
 #include <string_view>
+#include <utility>
 
 namespace ah {
 
 // Where a banner sits on the screen.
-enum class BannerAnchor {
-    TopLeft,
-    TopCenter,
-    TopRight,
-    BottomLeft,
-    BottomCenter,
-    BottomRight,
-    Center
-};
+enum class BannerAnchor { TopLeft, TopCenter, TopRight, BottomLeft, BottomCenter, BottomRight, Center };
 
-// "TopLeft", "BottomCenter", ... as scene files write them.
-std::string_view bannerAnchorName(BannerAnchor anchor);
-std::optional<BannerAnchor> bannerAnchorFromName(std::string_view name);
+template <> struct EnumNames<BannerAnchor> {
+    static constexpr std::array<std::pair<std::string_view, BannerAnchor>, 7> values{
+        {{"top-left", BannerAnchor::TopLeft},
+         {"top-center", BannerAnchor::TopCenter},
+         {"top-right", BannerAnchor::TopRight},
+         {"bottom-left", BannerAnchor::BottomLeft},
+         {"bottom-center", BannerAnchor::BottomCenter},
+         {"bottom-right", BannerAnchor::BottomRight},
+         {"center", BannerAnchor::Center}}};
+};
 
 // A banner's size in screen points.
 struct AdSize {
@@ -30,7 +30,5 @@ struct AdSize {
     static constexpr AdSize standardBanner() { return {320, 50}; }
     friend bool operator==(AdSize, AdSize) = default;
 };
-
-template <> struct FieldTraits<BannerAnchor> { static const FieldCodec& codec(); };
 
 } // namespace ah

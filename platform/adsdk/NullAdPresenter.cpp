@@ -20,7 +20,7 @@ void NullAdPresenter::say(const std::string& text) const {
 void NullAdPresenter::showBanner(const HouseBanner& banner) {
     banners_[banner.key] = banner;
     say("banner of " + banner.network + " (" + banner.unit + ") at " +
-        std::string(bannerAnchorName(banner.anchor)));
+        std::string(enumName(banner.anchor)));
 }
 
 void NullAdPresenter::hideBanner(const std::string& key) {

@@ -77,7 +77,7 @@ void ScriptedAdmob::initialise(std::function<void()> done) {
 std::unique_ptr<AdmobBannerView> ScriptedAdmob::createBannerView(const std::string& unitId,
                                                                  AdSize size, BannerAnchor anchor) {
     calls_.push_back("createBannerView " + unitId + " " + std::to_string(size.width) + "x" +
-                     std::to_string(size.height) + " " + std::string(bannerAnchorName(anchor)));
+                     std::to_string(size.height) + " " + std::string(enumName(anchor)));
     auto state = std::make_shared<BannerState>();
     banners_.push_back(state);
     return std::make_unique<ScriptedBannerView>(calls_, std::move(state));

@@ -21,7 +21,7 @@ public:
                           AdmobInterstitialLoaded done) override;
 
     // Calls in order: "setEventsOnMainThread true", "initialise",
-    // "createBannerView <unit> 320x50 BottomLeft", "banner.load <keywords>", "banner.destroy",
+    // "createBannerView <unit> 320x50 bottom-left", "banner.load <keywords>", "banner.destroy",
     // "loadInterstitial <unit> <keywords>", "interstitial.show", "interstitial.destroy".
     // Keywords are joined with ",".
     const std::vector<std::string>& calls() const { return calls_; }

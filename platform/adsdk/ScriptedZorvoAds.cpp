@@ -46,7 +46,7 @@ void ScriptedZorvoAds::hideBanner(bool destroy) {
 }
 
 void ScriptedZorvoAds::setBannerPosition(BannerAnchor anchor) {
-    calls_.push_back("setBannerPosition " + std::string(bannerAnchorName(anchor)));
+    calls_.push_back("setBannerPosition " + std::string(enumName(anchor)));
     anchor_ = anchor;
 }
 

@@ -26,7 +26,7 @@ public:
 
     // Calls in order: "initialise 5512730 test=false", "load afterhours_inter",
     // "show afterhours_reward", "loadBanner afterhours_banner", "showBanner afterhours_banner",
-    // "hideBanner destroy=false", "setBannerPosition BottomLeft".
+    // "hideBanner destroy=false", "setBannerPosition bottom-left".
     const std::vector<std::string>& calls() const { return calls_; }
     void clearCalls() { calls_.clear(); }
 

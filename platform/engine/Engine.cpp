@@ -11,7 +11,12 @@ Engine::Engine(EngineConfig config)
       scenes_(std::make_unique<SceneManager>(*this, config_.contentDir)) {}
 
 Engine::~Engine() {
-    // Objects go first, while the systems their components talk to still exist.
+    // Objects go first, while the systems their components talk to still exist. The systems
+    // hear that the scene is going, as at a scene change, so none of them reacts to the
+    // objects leaving one by one.
+    for (auto& s : systems_) {
+        s->onSceneUnloading();
+    }
     scenes_->destroyAll();
     scenes_.reset();
     while (!systems_.empty()) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/EnumCodec.h"
+#include "platform/engine/EnumField.h"
 
 #include <array>
 #include <string_view>

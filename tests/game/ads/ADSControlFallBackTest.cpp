@@ -110,7 +110,7 @@ TEST_F(ADSControlFallBack, TurnsToAdmobWhenTheZorvoBannerFails) {
     admob->clearCalls();
     ASSERT_TRUE(zorvo->failBanner("no fill"));
     EXPECT_EQ(admob->calls(),
-              (Lines{std::string("createBannerView ") + kBannerUnit + " 320x50 BottomLeft",
+              (Lines{std::string("createBannerView ") + kBannerUnit + " 320x50 bottom-left",
                      "banner.load zorvo-admob-sample"}));
 }
 

@@ -10,12 +10,12 @@ class ADSControlStartUp : public AdsFixture {};
 TEST_F(ADSControlStartUp, CallsTheNetworksInItsFixedOrder) {
     start();
     EXPECT_EQ(zorvo->calls(), (Lines{"initialise 5512730 test=false", "load inter", "load reward",
-                                     "loadBanner banner", "setBannerPosition BottomLeft"}));
+                                     "loadBanner banner", "setBannerPosition bottom-left"}));
     // The banner goes to AdMob at once: the Zorvo banner cannot have loaded yet.
     EXPECT_EQ(admob->calls(),
               (Lines{"setEventsOnMainThread true", "initialise",
                      std::string("loadInterstitial ") + kInterUnit + " zorvo-admob-sample",
-                     std::string("createBannerView ") + kBannerUnit + " 320x50 BottomLeft",
+                     std::string("createBannerView ") + kBannerUnit + " 320x50 bottom-left",
                      "banner.load zorvo-admob-sample"}));
     const Lines lines = logTexts();
     const Lines expected{"Loading Ad: inter", "Loading Ad: reward", "Loading the interstitial ad.",
@@ -27,9 +27,9 @@ TEST_F(ADSControlStartUp, CallsTheNetworksInItsFixedOrder) {
 
 TEST_F(ADSControlStartUp, TakesTheBuildsIdentifiersUnlessTheSceneGivesItsOwn) {
     start(R"({ "objects": [ { "name": "Ads", "components": [ { "type": "ADSControl",
-        "zorvoGameId": "777", "_bannerPosition": "TopRight", "bannerHidden": 0 } ] } ] })");
+        "zorvoGameId": "777", "_bannerPosition": "top-right", "bannerHidden": 0 } ] } ] })");
     EXPECT_EQ(zorvo->calls().front(), "initialise 777 test=false");
-    EXPECT_EQ(zorvo->calls().back(), "setBannerPosition TopRight");
+    EXPECT_EQ(zorvo->calls().back(), "setBannerPosition top-right");
     EXPECT_EQ(ADSControl::zorvoInterPlacement, kInter);
     EXPECT_EQ(ADSControl::adSwitchUrl, server.url());
     EXPECT_EQ(ads().admobInterstitialUnitId, kInterUnit);
@@ -38,10 +38,10 @@ TEST_F(ADSControlStartUp, TakesTheBuildsIdentifiersUnlessTheSceneGivesItsOwn) {
 TEST_F(ADSControlStartUp, RefusesASceneWithAnUnknownBannerPosition) {
     makeEngine();
     h->scenes().addSceneText("bad", R"({ "objects": [ { "name": "Ads", "components": [
-        { "type": "ADSControl", "_bannerPosition": "Middle" } ] } ] })");
+        { "type": "ADSControl", "_bannerPosition": "middle" } ] } ] })");
     const std::string error = h->scenes().loadNow("bad");
     EXPECT_NE(error.find("_bannerPosition"), std::string::npos) << error;
-    EXPECT_NE(error.find("BottomLeft"), std::string::npos) << error;
+    EXPECT_NE(error.find("bottom-left"), std::string::npos) << error;
 }
 
 TEST_F(ADSControlStartUp, SurvivesSceneLoadsWithItsRetriesStillPending) {

@@ -17,7 +17,7 @@ protected:
 TEST_F(ADSControlSwitches, WithAdsRemovedStillInitialiseAndLoadButShowNothing) {
     startWithAdsRemoved(1);
     EXPECT_EQ(zorvo->calls(), (Lines{"initialise 5512730 test=false", "load inter", "load reward",
-                                     "loadBanner banner", "setBannerPosition BottomLeft"}));
+                                     "loadBanner banner", "setBannerPosition bottom-left"}));
     EXPECT_EQ(admob->calls(),
               (Lines{"setEventsOnMainThread true", "initialise",
                      std::string("loadInterstitial ") + kInterUnit + " zorvo-admob-sample"}));
@@ -107,7 +107,7 @@ TEST_F(ADSControlSwitches, SwitchedOffBeforeStartUpNoBannerIsAskedFor) {
     start();
     EXPECT_EQ(callsOf(zorvo->calls(), "loadBanner banner"), 0);
     EXPECT_EQ(callsOf(admob->calls(),
-                      std::string("createBannerView ") + kBannerUnit + " 320x50 BottomLeft"),
+                      std::string("createBannerView ") + kBannerUnit + " 320x50 bottom-left"),
               0);
     EXPECT_EQ(callsOf(zorvo->calls(), "load inter"), 1);
 }

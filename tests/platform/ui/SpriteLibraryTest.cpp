@@ -71,10 +71,10 @@ TEST(SceneFiles, NameSpritesAndEnumValuesTheInterfaceKnows) {
          ""},
         {R"({ "type": "Image", "sprite": "icon-dragon" })", "unknown sprite 'icon-dragon'"},
         {R"({ "type": "Image", "imageType": "tiled" })",
-         R"(expected one of "simple" "sliced" "filled", got "tiled")"},
+         "expected one of simple, sliced, filled, got 'tiled'"},
         {R"({ "type": "Text", "alignment": 3 })", "expected one of"},
         {R"({ "type": "TouchJoystick", "target": "gamepad" })",
-         R"(expected one of "touch" "virtual")"},
+         "expected one of touch, virtual"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.component);

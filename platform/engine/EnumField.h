@@ -29,11 +29,9 @@ template <NamedEnum E> std::string_view enumName(E value) {
 template <class E> struct FieldTraits<E, std::enable_if_t<NamedEnum<E>>> {
     struct Codec final : FieldCodec {
         std::string expected() const override {
-            std::string out = "one of";
+            std::string out;
             for (const auto& [name, v] : EnumNames<E>::values) {
-                out += " \"";
-                out += name;
-                out += "\"";
+                out += (out.empty() ? "one of " : ", ") + std::string(name);
             }
             return out;
         }
@@ -46,7 +44,7 @@ template <class E> struct FieldTraits<E, std::enable_if_t<NamedEnum<E>>> {
                         return;
                     }
                 }
-                context.fail("expected " + expected() + ", got \"" + text + "\"");
+                context.fail("expected " + expected() + ", got '" + text + "'");
                 return;
             }
             context.fail("expected " + expected() + ", got " + value.kind());

@@ -1,0 +1,7 @@
+#include "game/interface/ControlTypeScript.h"
+
+namespace game {
+
+int ControlTypeScript::currentControlType = ControlTypeScript::kSwipe;
+
+} // namespace game

@@ -1,0 +1,196 @@
+#include "platform/navigation/NavMesh.h"
+
+#include <DetourNavMeshBuilder.h>
+#include <Recast.h>
+#include <algorithm>
+#include <cmath>
+
+namespace ah {
+
+namespace {
+
+constexpr unsigned short kWalkFlag = 1;
+constexpr int kQueryNodes = 4096;
+
+template <class T, void (*Free)(T*)> struct RecastDeleter {
+    void operator()(T* p) const { Free(p); }
+};
+template <class T, void (*Free)(T*)> using RecastPtr = std::unique_ptr<T, RecastDeleter<T, Free>>;
+
+using Heightfield = RecastPtr<rcHeightfield, rcFreeHeightField>;
+using CompactHeightfield = RecastPtr<rcCompactHeightfield, rcFreeCompactHeightfield>;
+using ContourSet = RecastPtr<rcContourSet, rcFreeContourSet>;
+using PolyMesh = RecastPtr<rcPolyMesh, rcFreePolyMesh>;
+using PolyMeshDetail = RecastPtr<rcPolyMeshDetail, rcFreePolyMeshDetail>;
+
+struct TileData {
+    unsigned char* bytes = nullptr;
+    ~TileData() { dtFree(bytes); }
+};
+
+rcConfig configFor(const NavMeshSettings& s, const float* bmin, const float* bmax) {
+    rcConfig cfg{};
+    cfg.cs = s.cellSize;
+    cfg.ch = s.cellHeight;
+    cfg.walkableSlopeAngle = s.agentMaxSlope;
+    cfg.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / cfg.ch));
+    cfg.walkableClimb = static_cast<int>(std::floor(s.agentMaxClimb / cfg.ch));
+    cfg.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / cfg.cs));
+    cfg.maxEdgeLen = static_cast<int>(s.edgeMaxLength / cfg.cs);
+    cfg.maxSimplificationError = s.edgeMaxError;
+    cfg.minRegionArea = static_cast<int>(s.regionMinSize * s.regionMinSize);
+    cfg.mergeRegionArea = static_cast<int>(s.regionMergeSize * s.regionMergeSize);
+    cfg.maxVertsPerPoly = DT_VERTS_PER_POLYGON;
+    cfg.detailSampleDist = s.detailSampleDistance < 0.9f ? 0.0f : cfg.cs * s.detailSampleDistance;
+    cfg.detailSampleMaxError = cfg.ch * s.detailSampleMaxError;
+    rcVcopy(cfg.bmin, bmin);
+    rcVcopy(cfg.bmax, bmax);
+    rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+    return cfg;
+}
+
+} // namespace
+
+std::unique_ptr<NavMesh> NavMesh::bake(const std::vector<Vec3>& vertices,
+                                       const std::vector<int>& triangles,
+                                       const NavMeshSettings& settings, std::string& error) {
+    if (triangles.empty() || vertices.empty()) {
+        error = "the scene has no static geometry to walk on";
+        return nullptr;
+    }
+    if (!(settings.cellSize > 0.0f) || !(settings.cellHeight > 0.0f)) {
+        error = "cell size and cell height must be above 0";
+        return nullptr;
+    }
+    std::vector<float> flat;
+    flat.reserve(vertices.size() * 3);
+    for (const Vec3& v : vertices) {
+        flat.insert(flat.end(), {v.x, v.y, v.z});
+    }
+    const int vertexCount = static_cast<int>(vertices.size());
+    const int triangleCount = static_cast<int>(triangles.size() / 3);
+    float bmin[3];
+    float bmax[3];
+    rcCalcBounds(flat.data(), vertexCount, bmin, bmax);
+    const rcConfig cfg = configFor(settings, bmin, bmax);
+    rcContext context(false);
+
+    Heightfield solid(rcAllocHeightfield());
+    if (!solid || !rcCreateHeightfield(&context, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax,
+                                       cfg.cs, cfg.ch)) {
+        error = "out of memory for a " + std::to_string(cfg.width) + " x " +
+                std::to_string(cfg.height) + " cell heightfield";
+        return nullptr;
+    }
+    std::vector<unsigned char> areas(static_cast<std::size_t>(triangleCount), 0);
+    rcMarkWalkableTriangles(&context, cfg.walkableSlopeAngle, flat.data(), vertexCount,
+                            triangles.data(), triangleCount, areas.data());
+    if (!rcRasterizeTriangles(&context, flat.data(), vertexCount, triangles.data(), areas.data(),
+                              triangleCount, *solid, cfg.walkableClimb)) {
+        error = "the geometry could not be rasterised";
+        return nullptr;
+    }
+    rcFilterLowHangingWalkableObstacles(&context, cfg.walkableClimb, *solid);
+    rcFilterLedgeSpans(&context, cfg.walkableHeight, cfg.walkableClimb, *solid);
+    rcFilterWalkableLowHeightSpans(&context, cfg.walkableHeight, *solid);
+
+    CompactHeightfield open(rcAllocCompactHeightfield());
+    if (!open || !rcBuildCompactHeightfield(&context, cfg.walkableHeight, cfg.walkableClimb, *solid, *open) ||
+        !rcErodeWalkableArea(&context, cfg.walkableRadius, *open) ||
+        !rcBuildDistanceField(&context, *open) ||
+        !rcBuildRegions(&context, *open, 0, cfg.minRegionArea, cfg.mergeRegionArea)) {
+        error = "the walkable area could not be divided into regions";
+        return nullptr;
+    }
+    solid.reset();
+    ContourSet contours(rcAllocContourSet());
+    if (!contours || !rcBuildContours(&context, *open, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours)) {
+        error = "the region outlines could not be traced";
+        return nullptr;
+    }
+    PolyMesh polys(rcAllocPolyMesh());
+    if (!polys || !rcBuildPolyMesh(&context, *contours, cfg.maxVertsPerPoly, *polys)) {
+        error = "the polygons could not be built";
+        return nullptr;
+    }
+    PolyMeshDetail detail(rcAllocPolyMeshDetail());
+    if (!detail || !rcBuildPolyMeshDetail(&context, *polys, *open, cfg.detailSampleDist,
+                                          cfg.detailSampleMaxError, *detail)) {
+        error = "the surface heights could not be sampled";
+        return nullptr;
+    }
+    if (polys->npolys == 0) {
+        error = "nothing in the scene is walkable for an agent of radius " +
+                std::to_string(settings.agentRadius) + " and height " +
+                std::to_string(settings.agentHeight);
+        return nullptr;
+    }
+    for (int i = 0; i < polys->npolys; ++i) {
+        polys->flags[i] = polys->areas[i] == RC_WALKABLE_AREA ? kWalkFlag : 0;
+    }
+
+    dtNavMeshCreateParams params{};
+    params.verts = polys->verts;
+    params.vertCount = polys->nverts;
+    params.polys = polys->polys;
+    params.polyAreas = polys->areas;
+    params.polyFlags = polys->flags;
+    params.polyCount = polys->npolys;
+    params.nvp = polys->nvp;
+    params.detailMeshes = detail->meshes;
+    params.detailVerts = detail->verts;
+    params.detailVertsCount = detail->nverts;
+    params.detailTris = detail->tris;
+    params.detailTriCount = detail->ntris;
+    params.walkableHeight = settings.agentHeight;
+    params.walkableRadius = settings.agentRadius;
+    params.walkableClimb = settings.agentMaxClimb;
+    rcVcopy(params.bmin, polys->bmin);
+    rcVcopy(params.bmax, polys->bmax);
+    params.cs = cfg.cs;
+    params.ch = cfg.ch;
+    params.buildBvTree = true;
+    TileData tile;
+    int tileSize = 0;
+    if (!dtCreateNavMeshData(&params, &tile.bytes, &tileSize)) {
+        error = "the mesh is too large for one tile (" + std::to_string(polys->nverts) + " vertices)";
+        return nullptr;
+    }
+
+    auto navMesh = std::unique_ptr<NavMesh>(new NavMesh());
+    navMesh->mesh_.reset(dtAllocNavMesh());
+    if (!navMesh->mesh_ ||
+        dtStatusFailed(navMesh->mesh_->init(tile.bytes, tileSize, DT_TILE_FREE_DATA))) {
+        error = "the mesh could not be loaded";
+        return nullptr;
+    }
+    tile.bytes = nullptr; // the mesh owns it now
+    navMesh->query_.reset(dtAllocNavMeshQuery());
+    if (!navMesh->query_ || dtStatusFailed(navMesh->query_->init(navMesh->mesh_.get(), kQueryNodes))) {
+        error = "out of memory for path searches";
+        return nullptr;
+    }
+    navMesh->filter_.setIncludeFlags(kWalkFlag);
+    return navMesh;
+}
+
+std::optional<NavPoint> NavMesh::nearest(Vec3 p, Vec3 halfExtents) const {
+    NavPoint point;
+    float found[3];
+    const float centre[3] = {p.x, p.y, p.z};
+    const float extents[3] = {halfExtents.x, halfExtents.y, halfExtents.z};
+    if (dtStatusFailed(query_->findNearestPoly(centre, extents, &filter_, &point.polygon, found)) ||
+        point.polygon == 0) {
+        return std::nullopt;
+    }
+    point.position = {found[0], found[1], found[2]};
+    return point;
+}
+
+int NavMesh::polygonCount() const {
+    const dtNavMesh& mesh = *mesh_;
+    const dtMeshTile* tile = mesh.getTile(0);
+    return tile != nullptr && tile->header != nullptr ? tile->header->polyCount : 0;
+}
+
+} // namespace ah

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace ah {
+
+class ComponentRegistry;
+
+// Colliders, bodies and character bodies under the names scenes use.
+void registerPhysicsComponents(ComponentRegistry& registry);
+
+} // namespace ah

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/render/Image.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ah {
+
+// The surfaces of a school at night, made on the CPU so the game ships no pictures for
+// them. Each is 256 x 256, tiles seamlessly and is the same in every run.
+const std::vector<std::string>& proceduralTextureNames();
+std::optional<Image> makeProceduralTexture(std::string_view name);
+
+} // namespace ah

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/engine/Math.h"
+#include "platform/render/Image.h"
+#include "platform/render/RenderFrame.h"
+
+#include <cstdint>
+#include <string>
+
+namespace ah {
+
+class Texture;
+class Window;
+
+// Where frames go: a window with a GL context, or nowhere (headless). Nothing above this
+// knows which; the null one draws nothing and costs nothing.
+class RenderBackend {
+public:
+    virtual ~RenderBackend() = default;
+
+    // False for the null backend: the render system then gathers nothing at all.
+    virtual bool draws() const = 0;
+    virtual Vec2 screenSize() = 0;
+    virtual void render(const RenderFrame& frame, RenderStats& stats) = 0;
+    // Shows the frame just drawn.
+    virtual void present() = 0;
+    // The frame just drawn, before it is presented; rows from the top.
+    virtual Image readScreen() = 0;
+    virtual Image readTarget(const Texture& target) = 0;
+    // The mesh of that serial is gone; drop the copy.
+    virtual void forgetMesh(std::uint64_t serial) = 0;
+    virtual Window* window() { return nullptr; }
+    // One line for the log: what draws, and how.
+    virtual std::string description() const { return {}; }
+};
+
+class NullRenderBackend final : public RenderBackend {
+public:
+    explicit NullRenderBackend(Vec2 screen) : screen_(screen) {}
+    bool draws() const override { return false; }
+    Vec2 screenSize() override { return screen_; }
+    void render(const RenderFrame&, RenderStats&) override {}
+    void present() override {}
+    Image readScreen() override { return {}; }
+    Image readTarget(const Texture&) override { return {}; }
+    void forgetMesh(std::uint64_t) override {}
+
+private:
+    Vec2 screen_;
+};
+
+} // namespace ah

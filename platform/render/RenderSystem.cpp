@@ -1,0 +1,291 @@
+#include "platform/render/RenderSystem.h"
+
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/render/GlRenderBackend.h"
+#include "platform/render/ImageFile.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/SceneLighting.h"
+#include "platform/render/Window.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ah {
+
+namespace {
+
+// A failing lamp: a slow waver with now and then a drop-out, the same in every run.
+float flickerFactor(float amount, double time, std::uintptr_t seed) {
+    if (amount <= 0.0f) {
+        return 1.0f;
+    }
+    const auto s = static_cast<float>(seed % 997u);
+    const auto t = static_cast<float>(time);
+    const float waver = 0.5f + 0.5f * std::sin(t * 7.3f + s) * std::sin(t * 17.9f + s * 2.1f);
+    const float slot = std::floor(t * 9.0f) + s * 3.0f;
+    const float dice = std::abs(std::sin(slot * 12.9898f) * 43758.547f);
+    const float dropout = dice - std::floor(dice) > 0.9f ? 1.0f : 0.0f;
+    return std::clamp(1.0f - amount * (0.25f * waver + 0.7f * dropout), 0.0f, 1.0f);
+}
+
+} // namespace
+
+// Components leave the lists once they are inactive; the flag lets them rejoin.
+template <class T> void RenderSystem::prune(std::vector<Ref<T>>& list) {
+    std::erase_if(list, [](const Ref<T>& ref) {
+        T* c = ref.get();
+        if (c != nullptr && !c->isActiveAndEnabled()) {
+            c->tracked_ = false;
+        }
+        return c == nullptr || !c->isActiveAndEnabled();
+    });
+}
+
+Vec3 displayColor(Vec3 linear, float exposure) {
+    const Vec3 x = glm::max(linear * exposure, Vec3(0.0f));
+    const Vec3 mapped = glm::clamp((x * (2.51f * x + 0.03f)) / (x * (2.43f * x + 0.59f) + 0.14f),
+                                   Vec3(0.0f), Vec3(1.0f));
+    auto encode = [](float c) {
+        return c <= 0.0031308f ? c * 12.92f : 1.055f * std::pow(c, 1.0f / 2.4f) - 0.055f;
+    };
+    return {encode(mapped.r), encode(mapped.g), encode(mapped.b)};
+}
+
+std::unique_ptr<RenderBackend> RenderSystem::openBackend(const RenderSettings& settings,
+                                                         std::string& error) {
+    if (settings.headless) {
+        return std::make_unique<NullRenderBackend>(Vec2(kVirtualWidth, kVirtualHeight));
+    }
+    WindowDesc desc;
+    desc.title = settings.title;
+    desc.width = settings.width;
+    desc.height = settings.height;
+    desc.fullscreen = settings.fullscreen;
+    desc.vsync = settings.vsync;
+    desc.gles = settings.gles;
+    std::unique_ptr<Window> window = Window::open(desc, error);
+    if (!window) {
+        return nullptr;
+    }
+    return GlRenderBackend::create(std::move(window), settings.renderScale, error);
+}
+
+RenderSystem::RenderSystem(Engine& engine, std::unique_ptr<RenderBackend> backend)
+    : engine_(engine), backend_(std::move(backend)), textures_(engine.config().contentDir),
+      screen_(backend_->screenSize()) {
+    if (const std::string what = backend_->description(); !what.empty()) {
+        engine_.log().info(what);
+    }
+}
+
+RenderSystem::~RenderSystem() = default;
+
+void RenderSystem::track(Camera& camera) {
+    if (backend_->draws() && !camera.tracked_) {
+        camera.tracked_ = true;
+        cameras_.emplace_back(&camera);
+    }
+}
+
+void RenderSystem::track(MeshRenderer& renderer) {
+    if (backend_->draws() && !renderer.tracked_) {
+        renderer.tracked_ = true;
+        renderers_.emplace_back(&renderer);
+    }
+}
+
+void RenderSystem::track(Light& light) {
+    if (backend_->draws() && !light.tracked_) {
+        light.tracked_ = true;
+        lights_.emplace_back(&light);
+    }
+}
+
+std::string RenderSystem::saveCapture(const std::filesystem::path& path) const {
+    if (!capture_) {
+        return "no frame was drawn to write to " + path.string();
+    }
+    return savePng(path, *capture_);
+}
+
+void RenderSystem::onSceneUnloading() {
+    for (const StaticBatch& b : batches_) {
+        backend_->forgetMesh(b.serial);
+    }
+    batches_.clear();
+    batched_.clear();
+    batchesDirty_ = true;
+}
+
+const MeshData& RenderSystem::meshFor(const MeshKey& key, std::uint64_t* serial) {
+    auto it = meshes_.find(key);
+    if (it == meshes_.end()) {
+        it = meshes_.emplace(key, CachedMesh{makeMesh(key), nextSerial_++}).first;
+    }
+    if (serial != nullptr) {
+        *serial = it->second.serial;
+    }
+    return it->second.data;
+}
+
+const Texture* RenderSystem::textureFor(const Material& material, const MeshRenderer* user) {
+    if (material.texture.empty()) {
+        return nullptr;
+    }
+    std::string error;
+    const Texture* texture = textures_.find(material.texture, &error);
+    if (texture == nullptr && reportedTextures_.insert(material.texture).second) {
+        engine_.log().error(
+            "MeshRenderer" +
+            (user != nullptr ? " on '" + user->object().path() + "'" : std::string()) + ": " +
+            error + "; drawn in plain colour");
+    }
+    return texture;
+}
+
+void RenderSystem::rebuildBatchesIfNeeded() {
+    for (const StaticBatch& b : batches_) {
+        for (const Ref<MeshRenderer>& member : b.members) {
+            if (!member || !member->isActiveAndEnabled()) {
+                batchesDirty_ = true;
+            }
+        }
+    }
+    if (!batchesDirty_) {
+        return;
+    }
+    batchesDirty_ = false;
+    for (const StaticBatch& b : batches_) {
+        backend_->forgetMesh(b.serial);
+    }
+    std::vector<MeshRenderer*> members;
+    for (const Ref<MeshRenderer>& r : renderers_) {
+        if (r && r->isActiveAndEnabled() && r->isStatic) {
+            members.push_back(r.get());
+        }
+    }
+    StaticBatchDesc desc;
+    desc.texture = [this](const Material& m) { return textureFor(m, nullptr); };
+    desc.mesh = [this](const MeshRenderer& r) -> const MeshData& { return meshFor(r.meshKey()); };
+    desc.nextSerial = [this] { return nextSerial_++; };
+    batches_ = buildStaticBatches(members, desc);
+    batched_ = std::set<const MeshRenderer*>(members.begin(), members.end());
+}
+
+void RenderSystem::gatherLighting() {
+    LightingItem& l = frame_.lighting;
+    l = LightingItem{};
+    if (const SceneLighting* s = engine_.scenes().findComponent<SceneLighting>();
+        s != nullptr && s->isActiveAndEnabled()) {
+        l.ambient = srgbToLinear(s->ambientColor) * s->ambientIntensity;
+        l.fogColor = glm::clamp(s->fogColor, Vec3(0.0f), Vec3(1.0f));
+        l.fogStart = s->fogStart;
+        l.fogEnd = std::max(s->fogEnd, s->fogStart + 1e-3f);
+        l.fogDensity = std::max(s->fogDensity, 0.0f);
+        l.exposure = std::max(s->exposure, 0.0f);
+    } else {
+        l.ambient = Vec3(0.2f);
+    }
+}
+
+void RenderSystem::gatherLights() {
+    const double time = engine_.time().gameTime();
+    for (const Ref<Light>& ref : lights_) {
+        const Light& light = *ref;
+        LightItem item;
+        item.type = light.kind;
+        item.position = light.transform().position();
+        item.direction = light.transform().forward();
+        item.color = srgbToLinear(light.color) * std::max(light.intensity, 0.0f) *
+                     flickerFactor(light.flicker, time, reinterpret_cast<std::uintptr_t>(&light));
+        item.range = std::max(light.range, 0.01f);
+        const float half = glm::radians(std::clamp(light.spotAngle, 1.0f, 179.0f) * 0.5f);
+        item.cosOuter = std::cos(half);
+        item.cosInner = std::cos(half * (1.0f - std::clamp(light.spotSoftness, 0.01f, 1.0f)));
+        frame_.lights.push_back(item);
+    }
+}
+
+void RenderSystem::gatherDraws() {
+    for (const StaticBatch& b : batches_) {
+        frame_.draws.push_back(
+            {&b.mesh, b.serial, Mat4(1.0f), b.bounds, &b.material, b.texture, b.layer});
+    }
+    for (const Ref<MeshRenderer>& ref : renderers_) {
+        MeshRenderer& r = *ref;
+        if (batched_.count(&r) != 0) {
+            continue;
+        }
+        DrawItem item;
+        item.mesh = &meshFor(r.meshKey(), &item.meshSerial);
+        item.model = r.transform().worldMatrix();
+        item.bounds = item.mesh->bounds().transformed(item.model);
+        item.material = &r.material;
+        item.texture = textureFor(r.material, &r);
+        item.layer = r.object().layer();
+        frame_.draws.push_back(item);
+    }
+}
+
+void RenderSystem::gatherCameras() {
+    std::vector<Camera*> ordered;
+    for (const Ref<Camera>& ref : cameras_) {
+        ordered.push_back(ref.get());
+    }
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    for (const Camera* c : ordered) {
+        CameraItem item;
+        if (!c->targetTexture.empty()) {
+            const Vec2 size = c->targetPixelSize();
+            item.target = &textures_.renderTarget(c->targetTexture, static_cast<int>(size.x),
+                                                  static_cast<int>(size.y));
+        }
+        item.view = c->viewMatrix();
+        item.projection = c->projectionMatrix();
+        item.position = c->transform().position();
+        item.viewport = c->pixelRect();
+        item.clear = c->clearFlags;
+        item.clearColor = glm::clamp(c->backgroundColor, Vec3(0.0f), Vec3(1.0f));
+        item.mask = c->cullingMask;
+        frame_.cameras.push_back(item);
+    }
+}
+
+void RenderSystem::onRender() {
+    if (!backend_->draws()) {
+        return;
+    }
+    screen_ = backend_->screenSize();
+    prune(cameras_);
+    prune(renderers_);
+    prune(lights_);
+    rebuildBatchesIfNeeded();
+    frame_.clear();
+    frame_.screen = screen_;
+    gatherLighting();
+    gatherLights();
+    gatherDraws();
+    gatherCameras();
+    frame_.overlay = overlaySource_ ? overlaySource_() : nullptr;
+    stats_ = RenderStats{};
+    stats_.staticBatches = static_cast<int>(batches_.size());
+    backend_->render(frame_, stats_);
+    if (captureRequested_) {
+        captureRequested_ = false;
+        capture_ = backend_->readScreen();
+    }
+    backend_->present();
+}
+
+void registerRenderComponents(ComponentRegistry& registry) {
+    registry.add<Camera>("Camera");
+    registry.add<MeshRenderer>("MeshRenderer");
+    registry.add<Light>("Light");
+    registry.add<SceneLighting>("SceneLighting");
+}
+
+} // namespace ah

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "platform/engine/EngineSystem.h"
+#include "platform/engine/Ref.h"
+#include "platform/render/Image.h"
+#include "platform/render/Overlay.h"
+#include "platform/render/RenderBackend.h"
+#include "platform/render/RenderFrame.h"
+#include "platform/render/StaticBatcher.h"
+#include "platform/render/TextureLibrary.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace ah {
+
+class Camera;
+class ComponentRegistry;
+class Engine;
+class Light;
+class MeshRenderer;
+class Window;
+
+struct RenderSettings {
+    bool headless = true;
+    bool gles = false; // OpenGL ES 3.0, the phone path, instead of OpenGL 3.3 core
+    bool fullscreen = false;
+    bool vsync = true;
+    int width = 1280;
+    int height = 720;
+    // Share of the window's pixels the 3D view is shaded at (0.25 to 1); 0 lets the renderer
+    // choose (full on a graphics card, half on a software rasteriser).
+    float renderScale = 0.0f;
+    std::string title = "afterhours";
+};
+
+// Draws the scene once a frame (stage 6): every enabled camera in rising depth, then the
+// interface's overlay on top. It owns the screen size, which cameras and rays use; a
+// headless run has a virtual 1280 x 720 screen and draws nothing.
+class RenderSystem : public EngineSystem {
+public:
+    static constexpr int kVirtualWidth = 1280;
+    static constexpr int kVirtualHeight = 720;
+
+    // A window and its context, or the null backend when headless. Null and a one-line
+    // error (with the hint to run headless) when no window can be opened.
+    static std::unique_ptr<RenderBackend> openBackend(const RenderSettings& settings,
+                                                      std::string& error);
+
+    RenderSystem(Engine& engine, std::unique_ptr<RenderBackend> backend);
+    ~RenderSystem() override;
+
+    Vec2 screenSize() const { return screen_; }
+    bool headless() const { return !backend_->draws(); }
+    Window* window() { return backend_->window(); }
+    TextureLibrary& textures() { return textures_; }
+    // The interface hands over its batch for the frame; null draws no overlay.
+    void setOverlaySource(std::function<const OverlayBatch*()> source) {
+        overlaySource_ = std::move(source);
+    }
+    // Counts of the last frame drawn.
+    const RenderStats& stats() const { return stats_; }
+
+    // The next frame drawn is kept as a picture (for --screenshot and for tests).
+    void requestCapture() { captureRequested_ = true; }
+    const std::optional<Image>& lastCapture() const { return capture_; }
+    // Writes the kept picture; returns an error text, empty on success.
+    std::string saveCapture(const std::filesystem::path& path) const;
+    // What a camera last drew into its target texture; empty headless.
+    Image readTexture(const Texture& target) { return backend_->readTarget(target); }
+
+    // Components announce themselves when activated; only a drawing backend keeps them.
+    void track(Camera& camera);
+    void track(MeshRenderer& renderer);
+    void track(Light& light);
+
+    void onRender() override;
+    void onSceneLoaded() override { batchesDirty_ = true; }
+    void onSceneUnloading() override;
+
+private:
+    struct CachedMesh {
+        MeshData data;
+        std::uint64_t serial = 0;
+    };
+
+    template <class T> static void prune(std::vector<Ref<T>>& list);
+    void gatherLighting();
+    void gatherLights();
+    void gatherDraws();
+    void gatherCameras();
+    void rebuildBatchesIfNeeded();
+    const MeshData& meshFor(const MeshKey& key, std::uint64_t* serial = nullptr);
+    const Texture* textureFor(const Material& material, const MeshRenderer* user);
+
+    Engine& engine_;
+    std::unique_ptr<RenderBackend> backend_;
+    TextureLibrary textures_;
+    Vec2 screen_;
+    std::function<const OverlayBatch*()> overlaySource_;
+    RenderStats stats_;
+    RenderFrame frame_;
+    std::vector<Ref<Camera>> cameras_;
+    std::vector<Ref<MeshRenderer>> renderers_;
+    std::vector<Ref<Light>> lights_;
+    std::vector<StaticBatch> batches_;
+    std::set<const MeshRenderer*> batched_;
+    bool batchesDirty_ = true;
+    std::map<MeshKey, CachedMesh> meshes_;
+    std::set<std::string, std::less<>> reportedTextures_;
+    std::uint64_t nextSerial_ = 1;
+    bool captureRequested_ = false;
+    std::optional<Image> capture_;
+};
+
+void registerRenderComponents(ComponentRegistry& registry);
+
+} // namespace ah

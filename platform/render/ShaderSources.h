@@ -1,0 +1,13 @@
+#pragma once
+
+namespace ah::shaders {
+
+inline constexpr int kMaxLights = 8;
+
+extern const char* const kLitVertex;
+extern const char* const kLitFragment;
+extern const char* const kDepthFragment;
+extern const char* const kOverlayVertex;
+extern const char* const kOverlayFragment;
+
+} // namespace ah::shaders

@@ -9,7 +9,15 @@
 namespace ah {
 
 // Where a banner sits on the screen.
-enum class BannerAnchor { TopLeft, TopCenter, TopRight, BottomLeft, BottomCenter, BottomRight, Center };
+enum class BannerAnchor {
+    TopLeft,
+    TopCenter,
+    TopRight,
+    BottomLeft,
+    BottomCenter,
+    BottomRight,
+    Center
+};
 
 template <> struct EnumNames<BannerAnchor> {
     static constexpr std::array<std::pair<std::string_view, BannerAnchor>, 7> values{

@@ -37,6 +37,11 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
                    "Shade the 3D view at this share of the pixels (default: all on a graphics "
                    "card, half in software)")
         ->check(CLI::Range(0.25f, 1.0f));
+    cli.add_option("--ad-switch-url", o.adSwitchUrl,
+                   "Fetch the remote ad switch from here (https, or http on this machine)");
+    cli.add_option("--zorvo-fill", o.zorvoFill,
+                   "How the desktop Zorvo Ads fills: always, never or fail:N, with @SECONDS");
+    cli.add_option("--admob-fill", o.admobFill, "How the desktop AdMob fills, as --zorvo-fill");
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     if (!reversed.empty()) {

@@ -27,6 +27,10 @@ struct Options {
     int width = 1280;
     int height = 720;
     float renderScale = 0.0f;         // share of the pixels the 3D view is shaded at; 0: chosen
+    // Ad settings of the build, overridden for trying things out.
+    std::string adSwitchUrl;
+    std::string zorvoFill;
+    std::string admobFill;
 };
 
 struct ParseResult {

@@ -3,6 +3,8 @@
 #include "app/sandbox/DoorSwinger.h"
 #include "app/sandbox/LifecycleNarrator.h"
 #include "game/GameComponents.h"
+#include "platform/adsdk/AdNetworks.h"
+#include "platform/adsdk/NullAdPresenter.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
@@ -20,6 +22,7 @@
 #include "platform/system/SystemServices.h"
 #include "platform/ui/RegisterUiComponents.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/web/WebClient.h"
 
 #include <algorithm>
 #include <chrono>
@@ -124,6 +127,10 @@ std::string Runtime::addSystems() {
     engine_->addSystem<ah::PhysicsWorld>(*engine_);
     engine_->addSystem<ah::NavigationSystem>(*engine_);
     engine_->addSystem<ah::AnimationSystem>(options_.contentDir);
+    engine_->addSystem<ah::WebClient>();
+    // House ads are drawn by nothing yet; the null presenter tells them in the log.
+    engine_->addSystem<ah::AdNetworks>(engine_->time(), buildSettings_,
+                                       std::make_unique<ah::NullAdPresenter>(&engine_->log()));
     engine_->addSystem<ah::AudioSystem>(*engine_, audioDesc(options_, true));
     auto& render = engine_->addSystem<ah::RenderSystem>(*engine_, std::move(backend));
     engine_->addSystem<ah::SystemServices>(*engine_);
@@ -165,6 +172,11 @@ std::string Runtime::startRecordingOrReplay() {
     return {};
 }
 
+std::string Runtime::readBuildSettings() {
+    return ah::readBuildSettings(options_.contentDir / "config" / "build.json", buildSettings_,
+                                 {options_.adSwitchUrl, options_.zorvoFill, options_.admobFill});
+}
+
 std::string Runtime::prepareDataDir() {
     if (options_.dataDir.empty()) {
         std::string error;
@@ -182,6 +194,10 @@ std::string Runtime::start() {
         return error;
     }
     error = prepareDataDir();
+    if (!error.empty()) {
+        return error;
+    }
+    error = readBuildSettings();
     if (!error.empty()) {
         return error;
     }
@@ -237,6 +253,11 @@ int Runtime::validateAll() {
     // Scenes name sound clips and animation controllers; checking them needs the clips and
     // the controller files, not a sound device.
     engine_->addSystem<ah::AudioSystem>(*engine_, audioDesc(options_, false));
+    error = readBuildSettings();
+    if (!error.empty()) {
+        std::cerr << "afterhours: " << error << "\n";
+        return 1;
+    }
     engine_->addSystem<ah::AnimationSystem>(options_.contentDir);
     const std::vector<std::string> names = engine_->scenes().sceneNames();
     for (const std::string& name : names) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CommandLine.h"
+#include "platform/adsdk/BuildSettings.h"
 #include "platform/engine/ContentConfig.h"
 #include "platform/engine/Engine.h"
 
@@ -41,10 +42,13 @@ private:
     std::string startRecordingOrReplay();
     // --data-dir, or the platform's folder for the game, made if missing. An error text.
     std::string prepareDataDir();
+    // content/config/build.json with the command line's overrides. An error text.
+    std::string readBuildSettings();
 
     Options options_;
     std::unique_ptr<ah::Engine> engine_;
     ah::SceneConfig sceneConfig_;
+    ah::BuildSettings buildSettings_;
     double lastFrameSeconds_ = -1.0;
 };
 

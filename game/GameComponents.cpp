@@ -1,5 +1,6 @@
 #include "game/GameComponents.h"
 
+#include "game/ads/AdsComponents.h"
 #include "game/interface/ControlTypeScript.h"
 #include "game/interface/UIController.h"
 #include "game/player/FirstPersonController.h"
@@ -24,6 +25,7 @@ void registerGameComponents(ah::ComponentRegistry& r) {
     r.add<CurFloorScript>("CurFloorScript");
     r.add<MinimapCameraScript>("MinimapCameraScript");
     r.add<BreakGlassScript>("BreakGlassScript");
+    registerAdsComponents(r);
 }
 
 } // namespace game

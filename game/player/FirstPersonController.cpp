@@ -302,10 +302,13 @@ void FirstPersonController::onBodyTouch(const ah::BodyTouch& touch) {
         return;
     }
     ah::Rigidbody* body = touch.collider->attachedRigidbody();
-    if (body == nullptr || body->isKinematic() || !m_Body) {
+    if (body == nullptr || body->isKinematic()) {
         return;
     }
-    body->addImpulseAtPoint(m_Body->velocity() * 0.1f, touch.point);
+    // The body's velocity as it touched: after a move the body blocked, its velocity is zero,
+    // and a push by that would never move anything.
+    const ah::Vec3 velocity = touch.moveDirection * (touch.moveLength / time().fixedDeltaTime());
+    body->addImpulseAtPoint(velocity * 0.1f, touch.point);
 }
 
 void FirstPersonController::RunButtonDown() { runHeld = true; }

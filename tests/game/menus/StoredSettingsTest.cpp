@@ -3,7 +3,7 @@
 #include "platform/engine/Log.h"
 #include "platform/storage/SettingsStore.h"
 #include "tests/platform/storage/SettingsFile.h"
-#include "tests/platform/storage/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,6 +1,10 @@
 #include "game/interface/UIController.h"
 
+#include "game/ads/ADSControl.h"
+#include "game/menus/MainMenuScript.h"
+#include "game/menus/StoredSettings.h"
 #include "game/player/FirstPersonController.h"
+#include "platform/storage/SettingsStore.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -60,11 +64,17 @@ void UIController::describe(ah::TypeBuilder<UIController>& t) {
 }
 
 namespace {
+
 void show(const ah::Ref<ah::SceneObject>& object, bool shown) {
     if (object) {
         object->setActive(shown);
     }
 }
+
+// The ad controller starts in the boot scenes; a level started on its own (from the command
+// line, or in a test) runs without one, and then no ad is asked for.
+ADSControl* ads() { return ADSControl::Instance.get(); }
+
 } // namespace
 
 void UIController::setTimeScale(float scale) { time().setTimeScale(scale); }
@@ -77,8 +87,15 @@ void UIController::onCreated() {
 }
 
 void UIController::onStarted() {
+    if (ADSControl* a = ads()) {
+        a->HideBanner();
+    }
     if (ah::SceneObject* p = scenes().findByTag("Player")) {
         player = p->getComponent<FirstPersonController>();
+    }
+    // On game time, so it waits while a window is open; it lasts until the scene ends.
+    if (StoredSettings::get(engine().system<ah::SettingsStore>(), StoredSettings::kAdsRemoved) == 0) {
+        invokeRepeating("ShowCommercial", 200.0f, 300.0f);
     }
     for (const ah::Ref<ah::SceneObject>* o :
          {&optionsWindow, &tasksWindow, &helpWindow, &leaveHidingButton, &hideButton, &eatButton,
@@ -110,16 +127,28 @@ void UIController::CloseOptionsWindow() {
         player->UpdateSensitOptions();
     }
     setTimeScale(1.0f);
+    if (!ADSControl::adsSwitchedOff) {
+        ShowCommercial();
+    }
 }
 
 void UIController::OpenCurrentTasksWindow() {
     show(tasksWindow, true);
+    if (ADSControl* a = ads()) {
+        a->ShowBanner();
+    }
     setTimeScale(0.0f);
 }
 
 void UIController::CloseTasks() {
     show(tasksWindow, false);
     setTimeScale(1.0f);
+    if (ADSControl* a = ads()) {
+        a->HideBanner();
+    }
+    if (!ADSControl::adsSwitchedOff) {
+        ShowCommercial();
+    }
 }
 
 void UIController::OpenHelpWindow() {
@@ -128,14 +157,23 @@ void UIController::OpenHelpWindow() {
 }
 
 void UIController::CloseHelpWindow() {
+    if (!ADSControl::adsSwitchedOff) {
+        ShowCommercial();
+    }
     show(helpWindow, false);
     setTimeScale(1.0f);
 }
 
-void UIController::ShowCommercial() {}
+void UIController::ShowCommercial() {
+    if (ADSControl* a = ads()) {
+        a->ShowSimpleAd();
+    }
+}
 
 void UIController::RestartGame() {
     setTimeScale(1.0f);
+    // The restart's commercial does not look at the remote switch.
+    ShowCommercial();
     // A scene outside the build list (a test's) has no index; its name brings it back too.
     if (scenes().activeIndex() >= 0) {
         scenes().load(scenes().activeIndex());
@@ -146,12 +184,28 @@ void UIController::RestartGame() {
 
 void UIController::ExitToMenu() {
     setTimeScale(1.0f);
+    if (!ADSControl::adsSwitchedOff) {
+        ShowCommercial();
+    }
+    if (ADSControl* a = ads()) {
+        a->ShowBanner();
+    }
     scenes().load("MainMenu");
 }
 
 void UIController::ContinueGame() {
     setTimeScale(1.0f);
-    scenes().load("MainMenu");
+    if (ADSControl* a = ads()) {
+        a->ShowRewardedVideo();
+    }
+    const int level = player ? player->levelNumber : 0;
+    // Level 7 is the last; after it the way leads back to the menu.
+    if (level == kLastLevel) {
+        scenes().load("MainMenu");
+    } else {
+        MainMenuScript::levelToLoad = level + 1;
+        scenes().load("Loading");
+    }
 }
 
 void UIController::RateAppLink() {}

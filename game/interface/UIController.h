@@ -19,6 +19,7 @@ class FirstPersonController;
 class UIController : public ah::Component {
 public:
     static void describe(ah::TypeBuilder<UIController>& t);
+    static constexpr int kLastLevel = 7;
 
     ah::Ref<ah::SceneObject> pageTakenNotice;
     int pagesCollected = 0;

@@ -9,20 +9,29 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/TriangleMesh.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace ah {
 
 namespace {
 
-// Who meets whom in the simulation. Static geometry only meets dynamic bodies, kinematic
-// things (bodies and character capsules) only push dynamic ones, and trigger volumes take no
-// part at all: their meetings are found after the step, by PhysicsScene::triggerOverlaps.
+// Who meets whom in the step. Static geometry meets dynamic bodies and moving triggers;
+// kinematic things (bodies and character capsules) meet dynamic bodies and triggers; two
+// static things (a static trigger included) never meet. Triggers push nothing: their contacts
+// only tell PhysicsScene::triggerOverlaps who is inside.
 constexpr int kStaticGroup = 1;
 constexpr int kDynamicGroup = 2;
 constexpr int kKinematicGroup = 4;
-constexpr int kTriggerGroup = 8;
+constexpr int kMovingTriggerGroup = 8;
+constexpr int kStaticTriggerGroup = 16;
+constexpr int kAllGroups = 31;
+constexpr int kStaticMask = kDynamicGroup | kMovingTriggerGroup;
+constexpr int kKinematicMask = kDynamicGroup | kMovingTriggerGroup | kStaticTriggerGroup;
+constexpr int kMovingTriggerMask = kAllGroups;
+constexpr int kStaticTriggerMask = kDynamicGroup | kKinematicGroup | kMovingTriggerGroup;
 
 // What a library object's user pointer holds.
 constexpr int kColliderTag = 1;
@@ -121,14 +130,14 @@ bool castMayHit(const btCollisionObject* object, std::uint32_t mask, bool hitTri
 int ColliderEntry::layer() const { return collider->object().layer(); }
 int BodyEntry::layer() const { return rigidbody->object().layer(); }
 
-// Bodies on layers that must not touch never reach the narrow phase (nor stop each other's
-// swept motion, which asks the same question).
+// Things on layers that must not touch never reach the narrow phase (nor stop each other's
+// swept motion, which asks the same question), and nothing meets its own object.
 class PhysicsScene::LayerDispatcher final : public btCollisionDispatcher {
 public:
     LayerDispatcher(btCollisionConfiguration* configuration, const PhysicsScene& scene)
         : btCollisionDispatcher(configuration), scene_(scene) {}
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
-        return btCollisionDispatcher::needsCollision(a, b) &&
+        return btCollisionDispatcher::needsCollision(a, b) && sceneObjectOf(a) != sceneObjectOf(b) &&
                scene_.layersCollide(layerOfObject(a), layerOfObject(b));
     }
 
@@ -192,26 +201,23 @@ ColliderEntry* PhysicsScene::colliderOf(const btCollisionObject* object,
     if (shape != nullptr && shape->getUserPointer() != nullptr) {
         return static_cast<ColliderEntry*>(shape->getUserPointer());
     }
-    const auto* body = static_cast<const BodyEntry*>(object->getUserPointer());
-    const btCompoundShape* compound = body->compound.get();
-    if (compound == nullptr || compound->getNumChildShapes() == 0) {
+    const auto& parts = static_cast<const BodyEntry*>(object->getUserPointer())->parts;
+    if (parts.empty()) {
         return nullptr;
     }
-    const int index = childIndex >= 0 && childIndex < compound->getNumChildShapes() ? childIndex : 0;
-    return static_cast<ColliderEntry*>(compound->getChildShape(index)->getUserPointer());
+    const bool known = childIndex >= 0 && childIndex < static_cast<int>(parts.size());
+    return parts[known ? static_cast<std::size_t>(childIndex) : 0];
 }
 
 ShapePose PhysicsScene::libraryPose(const ColliderEntry& entry) {
     if (entry.object != nullptr) {
-        const btTransform& t = entry.object->getWorldTransform();
-        return {fromBt(t.getOrigin()), fromBt(t.getRotation())};
+        return entry.synced;
     }
     if (entry.body != nullptr && entry.body->body != nullptr) {
-        const btCompoundShape& compound = *entry.body->compound;
-        for (int i = 0; i < compound.getNumChildShapes(); ++i) {
-            if (compound.getChildShape(i) == entry.shape.get()) {
-                const btTransform t =
-                    entry.body->body->getWorldTransform() * compound.getChildTransform(i);
+        const BodyEntry& body = *entry.body;
+        for (std::size_t i = 0; i < body.parts.size(); ++i) {
+            if (body.parts[i] == &entry) {
+                const btTransform t = body.body->getWorldTransform() * body.offsets[i];
                 return {fromBt(t.getOrigin()), fromBt(t.getRotation())};
             }
         }
@@ -356,6 +362,7 @@ void PhysicsScene::refreshObject(SceneObject& object) {
 }
 
 void PhysicsScene::detachCollider(ColliderEntry& entry) {
+    grid_.remove(entry);
     if (entry.object != nullptr) {
         world_->removeCollisionObject(entry.object.get());
         entry.object.reset();
@@ -371,16 +378,21 @@ void PhysicsScene::attachCollider(ColliderEntry& entry, BodyEntry* body) {
     const Collider& collider = *entry.collider;
     if (dynamic_cast<const CharacterBody*>(&collider) != nullptr) {
         entry.role = ColliderRole::Character;
-        addStandalone(entry, btCollisionObject::CF_KINEMATIC_OBJECT, kKinematicGroup, kDynamicGroup);
+        addStandalone(entry, btCollisionObject::CF_KINEMATIC_OBJECT, kKinematicGroup, kKinematicMask);
         entry.object->forceActivationState(DISABLE_DEACTIVATION);
         return;
     }
     if (collider.isTrigger) {
         entry.role = ColliderRole::Trigger;
         entry.body = body;
-        const int kind = body != nullptr ? btCollisionObject::CF_KINEMATIC_OBJECT
-                                         : btCollisionObject::CF_STATIC_OBJECT;
-        addStandalone(entry, kind | btCollisionObject::CF_NO_CONTACT_RESPONSE, kTriggerGroup, 0);
+        if (body != nullptr) {
+            addStandalone(entry, btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE,
+                          kMovingTriggerGroup, kMovingTriggerMask);
+            entry.object->forceActivationState(DISABLE_DEACTIVATION);
+        } else {
+            addStandalone(entry, btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE,
+                          kStaticTriggerGroup, kStaticTriggerMask);
+        }
         return;
     }
     if (body != nullptr && entry.shapeDesc.kind != ColliderShape::Kind::Mesh) {
@@ -394,7 +406,7 @@ void PhysicsScene::attachCollider(ColliderEntry& entry, BodyEntry* body) {
                    " stays static: a Rigidbody is shaped by boxes, spheres and capsules");
     }
     entry.role = ColliderRole::Static;
-    addStandalone(entry, btCollisionObject::CF_STATIC_OBJECT, kStaticGroup, kDynamicGroup);
+    addStandalone(entry, btCollisionObject::CF_STATIC_OBJECT, kStaticGroup, kStaticMask);
 }
 
 void PhysicsScene::addStandalone(ColliderEntry& entry, int flags, int group, int mask) {
@@ -408,7 +420,23 @@ void PhysicsScene::addStandalone(ColliderEntry& entry, int flags, int group, int
     object.setWorldTransform(toBt(entry.synced));
     world_->addCollisionObject(&object, group, mask);
     // Asleep: the per-step bounds update skips it; it is moved by hand when its object moves.
+    // (Things that move with their object are kept awake by the caller.)
     object.setActivationState(ISLAND_SLEEPING);
+    placeInGrid(entry);
+}
+
+void PhysicsScene::placeInGrid(ColliderEntry& entry) {
+    btVector3 low, high;
+    entry.shape->getAabb(entry.object->getWorldTransform(), low, high);
+    grid_.place(entry, fromBt(low), fromBt(high));
+}
+
+void PhysicsScene::placeInGrid(BodyEntry& body) {
+    for (std::size_t i = 0; i < body.parts.size(); ++i) {
+        btVector3 low, high;
+        body.parts[i]->shape->getAabb(body.body->getWorldTransform() * body.offsets[i], low, high);
+        grid_.place(*body.parts[i], fromBt(low), fromBt(high));
+    }
 }
 
 void PhysicsScene::detachBody(BodyEntry& entry) {
@@ -419,26 +447,32 @@ void PhysicsScene::detachBody(BodyEntry& entry) {
         entry.body.reset();
     }
     entry.compound.reset();
+    entry.parts.clear();
+    entry.offsets.clear();
 }
 
 void PhysicsScene::attachBody(BodyEntry& entry) {
-    std::vector<ColliderEntry*> parts;
-    for (auto& collider : colliders_) {
-        if (collider->body == &entry && collider->role == ColliderRole::BodyPart) {
-            parts.push_back(collider.get());
-        }
-    }
-    if (parts.empty()) {
-        return;
-    }
     SceneObject& object = entry.rigidbody->object();
     const Vec3 scale = object.transform().lossyScale();
-    entry.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(parts.size()));
-    for (ColliderEntry* part : parts) {
-        const btTransform child(btQuaternion::getIdentity(), toBt(part->collider->center * scale));
-        entry.compound->addChildShape(child, part->shape.get());
+    for (auto& collider : colliders_) {
+        if (collider->body == &entry && collider->role == ColliderRole::BodyPart) {
+            entry.parts.push_back(collider.get());
+            entry.offsets.emplace_back(btQuaternion::getIdentity(),
+                                       toBt(collider->collider->center * scale));
+        }
     }
-    btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, entry.compound.get());
+    if (entry.parts.empty()) {
+        return;
+    }
+    btCollisionShape* shape = entry.parts.front()->shape.get();
+    if (entry.parts.size() > 1 || entry.offsets.front().getOrigin() != btVector3(0, 0, 0)) {
+        entry.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(entry.parts.size()));
+        for (std::size_t i = 0; i < entry.parts.size(); ++i) {
+            entry.compound->addChildShape(entry.offsets[i], entry.parts[i]->shape.get());
+        }
+        shape = entry.compound.get();
+    }
+    btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, shape);
     entry.body = std::make_unique<btRigidBody>(info);
     btRigidBody& body = *entry.body;
     body.setUserPointer(&entry);
@@ -454,7 +488,8 @@ void PhysicsScene::attachBody(BodyEntry& entry) {
         body.setAngularVelocity(toBt(entry.angularVelocity));
     }
     world_->addRigidBody(&body, kinematic ? kKinematicGroup : kDynamicGroup,
-                         kinematic ? kDynamicGroup : kStaticGroup | kDynamicGroup | kKinematicGroup);
+                         kinematic ? kKinematicMask : kAllGroups);
+    placeInGrid(entry);
 }
 
 void PhysicsScene::configureBody(BodyEntry& entry) {
@@ -468,7 +503,7 @@ void PhysicsScene::configureBody(BodyEntry& entry) {
         body.forceActivationState(DISABLE_DEACTIVATION);
     } else {
         btVector3 inertia(0.0f, 0.0f, 0.0f);
-        entry.compound->calculateLocalInertia(rigidbody.mass(), inertia);
+        body.getCollisionShape()->calculateLocalInertia(rigidbody.mass(), inertia);
         body.setMassProps(rigidbody.mass(), inertia);
         body.setCollisionFlags(flags);
         if (body.getActivationState() == DISABLE_DEACTIVATION) {
@@ -484,7 +519,7 @@ void PhysicsScene::configureBody(BodyEntry& entry) {
     // A thrown item crosses a thin wall within one step; a swept sphere inside the body
     // stops it at the wall instead.
     btVector3 low, high;
-    entry.compound->getAabb(btTransform::getIdentity(), low, high);
+    body.getCollisionShape()->getAabb(btTransform::getIdentity(), low, high);
     const btVector3 half = (high - low) * 0.5f;
     const float smallest = std::min({half.x(), half.y(), half.z()});
     body.setCcdMotionThreshold(smallest);
@@ -499,20 +534,23 @@ void PhysicsScene::step(float dt) {
 
 void PhysicsScene::syncBeforeStep() {
     for (auto& entry : colliders_) {
-        if (entry->object == nullptr || entry->role == ColliderRole::Trigger) {
+        if (entry->object == nullptr) {
             continue;
         }
         const ShapePose pose = entry->collider->worldPose();
         if (samePose(pose, entry->synced)) {
             continue;
         }
-        const bool wakes = entry->role == ColliderRole::Static;
+        // Whatever sleeps where it was or where it goes must notice.
+        const bool wakes = entry->role == ColliderRole::Static ||
+                           (entry->role == ColliderRole::Trigger && entry->body == nullptr);
         if (wakes) {
-            wakeBodiesNear(*entry->object); // whatever rested on it where it was
+            wakeBodiesNear(*entry->object);
         }
         entry->synced = pose;
         entry->object->setWorldTransform(toBt(pose));
         world_->updateSingleAabb(entry->object.get());
+        placeInGrid(*entry);
         if (wakes) {
             wakeBodiesNear(*entry->object);
         }
@@ -526,6 +564,9 @@ void PhysicsScene::syncBeforeStep() {
         if (entry->rigidbody->isKinematic()) {
             // The step derives the kinematic velocity from this move.
             body.setWorldTransform(toBt(pose));
+            if (!samePose(pose, entry->written)) {
+                placeInGrid(*entry);
+            }
             entry->written = pose;
             continue;
         }
@@ -538,6 +579,7 @@ void PhysicsScene::syncBeforeStep() {
         body.activate(true);
         entry->written = pose;
         entry->simulated = pose;
+        placeInGrid(*entry);
     }
 }
 
@@ -556,19 +598,9 @@ void PhysicsScene::syncAfterStep() {
         transform.setRotation(simulated.rotation);
         entry->simulated = simulated;
         entry->written = objectPose(entry->rigidbody->object());
+        // Rays and casts made before the next step see it where it now is.
         world_->updateSingleAabb(entry->body.get());
-    }
-    // Triggers follow their objects, bodies included, before their meetings are looked for.
-    for (auto& entry : colliders_) {
-        if (entry->object == nullptr || entry->role != ColliderRole::Trigger) {
-            continue;
-        }
-        const ShapePose pose = entry->collider->worldPose();
-        if (!samePose(pose, entry->synced)) {
-            entry->synced = pose;
-            entry->object->setWorldTransform(toBt(pose));
-            world_->updateSingleAabb(entry->object.get());
-        }
+        placeInGrid(*entry);
     }
 }
 
@@ -588,55 +620,31 @@ void PhysicsScene::wakeBodiesNear(const btCollisionObject& moved) {
 }
 
 std::vector<OverlapPair> PhysicsScene::triggerOverlaps() const {
-    struct Finder final : btCollisionWorld::ContactResultCallback {
-        Finder(const PhysicsScene& s, const ColliderEntry& t, std::vector<OverlapPair>& o)
-            : scene(s), trigger(t), out(o) {}
-        bool needsCollision(btBroadphaseProxy* proxy) const override {
-            const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-            if (object == trigger.object.get()) {
-                return false;
-            }
-            const SceneObject* owner = sceneObjectOf(object);
-            if (owner == nullptr || owner == &trigger.collider->object()) {
-                return false;
-            }
-            bool moves = object->getUserIndex() == kBodyTag;
-            if (!moves) {
-                moves = static_cast<const ColliderEntry*>(object->getUserPointer())->moves();
-            }
-            if (!moves && !trigger.moves()) {
-                return false;
-            }
-            return scene.layersCollide(trigger.layer(), layerOfObject(object));
-        }
-        btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int,
-                                 int, const btCollisionObjectWrapper* b, int, int) override {
-            if (point.getDistance() > 0.0f) {
-                return 0.0f;
-            }
-            const btCollisionObjectWrapper* other =
-                a->getCollisionObject() == trigger.object.get() ? b : a;
-            const ColliderEntry* entry =
-                colliderOf(other->getCollisionObject(), other->getCollisionShape(), -1);
-            if (entry == nullptr || entry == &trigger) {
-                return 0.0f;
-            }
-            const bool first = trigger.id < entry->id;
-            out.push_back({first ? trigger.id : entry->id, first ? entry->id : trigger.id,
-                           first ? trigger.collider : entry->collider,
-                           first ? entry->collider : trigger.collider});
-            return 0.0f;
-        }
-        const PhysicsScene& scene;
-        const ColliderEntry& trigger;
-        std::vector<OverlapPair>& out;
-    };
-
+    // The step's own contacts: every pair with a trigger in it was tested there (a pair of
+    // sleeping things keeps its last contacts, so what sleeps inside stays inside).
     std::vector<OverlapPair> pairs;
-    for (const auto& entry : colliders_) {
-        if (entry->role == ColliderRole::Trigger && entry->object != nullptr) {
-            Finder finder(*this, *entry, pairs);
-            world_->contactTest(entry->object.get(), finder);
+    const int count = dispatcher_->getNumManifolds();
+    for (int i = 0; i < count; ++i) {
+        const btPersistentManifold* manifold = dispatcher_->getManifoldByIndexInternal(i);
+        const btCollisionObject* objectA = manifold->getBody0();
+        const btCollisionObject* objectB = manifold->getBody1();
+        if (objectA->hasContactResponse() && objectB->hasContactResponse()) {
+            continue;
+        }
+        for (int p = 0; p < manifold->getNumContacts(); ++p) {
+            const btManifoldPoint& point = manifold->getContactPoint(p);
+            if (point.getDistance() > 0.0f) {
+                continue;
+            }
+            const ColliderEntry* a = colliderOf(objectA, nullptr, point.m_index0);
+            const ColliderEntry* b = colliderOf(objectB, nullptr, point.m_index1);
+            if (a == nullptr || b == nullptr || a == b) {
+                continue;
+            }
+            if (a->id > b->id) {
+                std::swap(a, b);
+            }
+            pairs.push_back({a->id, b->id, a->collider, b->collider});
         }
     }
     std::sort(pairs.begin(), pairs.end());
@@ -646,50 +654,92 @@ std::vector<OverlapPair> PhysicsScene::triggerOverlaps() const {
 
 std::optional<RayHit> PhysicsScene::raycast(const Ray& ray, float maxDistance, std::uint32_t mask,
                                             bool hitTriggers) const {
-    struct Closest final : btCollisionWorld::RayResultCallback {
-        Closest(Vec3 o, std::uint32_t m, bool t) : origin(o), mask(m), triggers(t) {}
-        bool needsCollision(btBroadphaseProxy* proxy) const override {
-            return castMayHit(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask,
-                              triggers);
-        }
-        btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool inWorld) override {
-            const int child =
-                result.m_localShapeInfo != nullptr ? result.m_localShapeInfo->m_triangleIndex : -1;
-            ColliderEntry* entry = colliderOf(result.m_collisionObject, nullptr, child);
-            if (entry == nullptr || result.m_hitFraction >= m_closestHitFraction) {
-                return m_closestHitFraction;
+    // The grid hands over what lies along the ray; boxes, spheres and capsules are answered
+    // exactly here, meshes by their own tree.
+    struct Nearest final : RayGrid::Visitor {
+        void visit(ColliderEntry& entry) override {
+            if ((entry.role == ColliderRole::Trigger && !triggers) || ((mask >> entry.layer()) & 1u) == 0 ||
+                !crossesBounds(entry)) {
+                return;
             }
-            // A ray that starts inside a shape does not see that shape.
-            if (shapeContains(entry->shapeDesc, libraryPose(*entry), origin)) {
-                return m_closestHitFraction;
+            const ShapePose pose = libraryPose(entry);
+            const std::optional<ShapeRayHit> hit =
+                entry.shapeDesc.kind == ColliderShape::Kind::Mesh
+                    ? meshHit(entry, pose)
+                    : raycastShape(entry.shapeDesc, pose, origin, direction, reach);
+            if (hit && (best == nullptr || hit->distance < closest.distance ||
+                        (hit->distance == closest.distance && entry.id < best->id))) {
+                best = &entry;
+                closest = *hit;
             }
-            m_closestHitFraction = result.m_hitFraction;
-            m_collisionObject = result.m_collisionObject;
-            hit = entry;
-            normal = worldNormal(result.m_hitNormalLocal, inWorld, result.m_collisionObject);
-            return m_closestHitFraction;
         }
-        Vec3 origin;
-        std::uint32_t mask;
-        bool triggers;
-        ColliderEntry* hit = nullptr;
-        Vec3 normal{0.0f};
+        float nearest() const override {
+            return best != nullptr ? closest.distance : std::numeric_limits<float>::infinity();
+        }
+        bool crossesBounds(const ColliderEntry& entry) const {
+            float enter = 0.0f;
+            float leave = reach;
+            for (int i = 0; i < 3; ++i) {
+                float t1 = (entry.boundsLow[i] - origin[i]) * inverse[i];
+                float t2 = (entry.boundsHigh[i] - origin[i]) * inverse[i];
+                if (t1 > t2) {
+                    std::swap(t1, t2);
+                }
+                enter = std::max(enter, t1);
+                leave = std::min(leave, t2);
+            }
+            return enter <= leave;
+        }
+        std::optional<ShapeRayHit> meshHit(const ColliderEntry& entry, const ShapePose& pose) const {
+            struct Triangles final : btTriangleRaycastCallback {
+                using btTriangleRaycastCallback::btTriangleRaycastCallback;
+                btScalar reportHit(const btVector3& n, btScalar fraction, int, int) override {
+                    normal = n;
+                    return fraction;
+                }
+                btVector3 normal{0.0f, 0.0f, 0.0f};
+            };
+            const btTransform toLocal = toBt(pose).inverse();
+            Triangles triangles(toLocal * toBt(origin), toLocal * toBt(origin + direction * reach));
+            static_cast<btBvhTriangleMeshShape&>(*entry.shape)
+                .performRaycast(&triangles, triangles.m_from, triangles.m_to);
+            if (triangles.m_hitFraction >= 1.0f) {
+                return std::nullopt;
+            }
+            return ShapeRayHit{triangles.m_hitFraction * reach,
+                               glm::normalize(pose.rotation * fromBt(triangles.normal))};
+        }
+        Vec3 origin{0.0f};
+        Vec3 direction{0.0f};
+        Vec3 inverse{0.0f};
+        float reach = 0.0f;
+        std::uint32_t mask = 0;
+        bool triggers = false;
+        const ColliderEntry* best = nullptr;
+        ShapeRayHit closest;
     };
 
     const float length = glm::length(ray.direction);
     if (!(maxDistance > 0.0f) || !std::isfinite(maxDistance) || !(length > 1e-6f)) {
         return std::nullopt;
     }
-    const Vec3 direction = ray.direction / length;
-    const Vec3 end = ray.origin + direction * maxDistance;
-    Closest closest(ray.origin, mask, hitTriggers);
-    world_->rayTest(toBt(ray.origin), toBt(end), closest);
-    if (closest.hit == nullptr) {
+    Nearest nearest;
+    nearest.origin = ray.origin;
+    nearest.direction = ray.direction / length;
+    for (int i = 0; i < 3; ++i) {
+        const float d = nearest.direction[i];
+        nearest.inverse[i] = d != 0.0f ? 1.0f / d : std::numeric_limits<float>::infinity();
+    }
+    nearest.reach = maxDistance;
+    nearest.mask = mask;
+    nearest.triggers = hitTriggers;
+    grid_.walk(ray.origin, nearest.direction, maxDistance, nearest);
+    if (nearest.best == nullptr) {
         return std::nullopt;
     }
-    const float distance = closest.m_closestHitFraction * maxDistance;
-    return RayHit{closest.hit->collider, &closest.hit->collider->object(),
-                  ray.origin + direction * distance, closest.normal, distance};
+    const float distance = nearest.closest.distance;
+    return RayHit{nearest.best->collider, &nearest.best->collider->object(),
+                  ray.origin + nearest.direction * distance, nearest.closest.normal, distance};
 }
 
 bool PhysicsScene::overlapsAtStart(const btCollisionShape& probe, const btTransform& at,
@@ -885,6 +935,7 @@ void PhysicsScene::placeCharacter(ColliderEntry& self) {
     self.synced = self.collider->worldPose();
     self.object->setWorldTransform(toBt(self.synced));
     world_->updateSingleAabb(self.object.get());
+    placeInGrid(self);
 }
 
 } // namespace ah

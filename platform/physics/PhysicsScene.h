@@ -4,6 +4,7 @@
 // knows which collider and body each one stands for, and keeps them in step with the scene.
 #include "platform/engine/Math.h"
 #include "platform/physics/ColliderShape.h"
+#include "platform/physics/RayGrid.h"
 #include "platform/physics/RayHit.h"
 
 #include <array>
@@ -35,13 +36,21 @@ struct ColliderEntry {
     BodyEntry* body = nullptr;                 // the body it moves with, if any
     ShapePose synced;                          // the pose last given to `object`
     bool warned = false;                       // about a mesh that a body cannot use
-    bool moves() const { return body != nullptr || role == ColliderRole::Character; }
+    // Its bounds as rays see them, and the ray grid's cubes it is kept in.
+    Vec3 boundsLow{0.0f};
+    Vec3 boundsHigh{0.0f};
+    GridSpan cells;
+    std::uint64_t rayStamp = 0; // the last ray walk that looked at it
     int layer() const;
 };
 
 struct BodyEntry {
     Rigidbody* rigidbody = nullptr;
     std::uint64_t id = 0;
+    // The colliders shaping it and where each sits in the body. A single collider at the
+    // body's origin shapes it alone, several go into `compound`.
+    std::vector<ColliderEntry*> parts;
+    std::vector<btTransform> offsets;
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> body; // null while no solid collider shapes it
     ShapePose written;   // the object's pose as the last step left it (read back)
@@ -94,7 +103,7 @@ public:
 
     // One fixed step: poses from the scene, simulation, poses back to the scene.
     void step(float dt);
-    // Every trigger meeting as of now, sorted.
+    // Every trigger meeting the last step found, sorted.
     std::vector<OverlapPair> triggerOverlaps() const;
 
     std::optional<RayHit> raycast(const Ray& ray, float maxDistance, std::uint32_t mask,
@@ -131,6 +140,9 @@ private:
     void syncBeforeStep();
     void syncAfterStep();
     void wakeBodiesNear(const btCollisionObject& moved);
+    // Tells the ray grid where a standalone collider's, or a body's parts', bounds now are.
+    void placeInGrid(ColliderEntry& entry);
+    void placeInGrid(BodyEntry& body);
     bool overlapsAtStart(const btCollisionShape& probe, const btTransform& at,
                          const ColliderEntry& entry) const;
 
@@ -143,6 +155,7 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     std::vector<std::unique_ptr<ColliderEntry>> colliders_; // registration order
     std::vector<std::unique_ptr<BodyEntry>> bodies_;
+    RayGrid grid_;
     std::uint64_t nextId_ = 1;
 };
 

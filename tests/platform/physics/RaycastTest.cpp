@@ -105,6 +105,39 @@ TEST_F(PhysicsTest, ARayStartingInsideAColliderSeesPastIt) {
     EXPECT_NEAR(outside->distance, 2.5f, 0.005f);
 }
 
+TEST_F(PhysicsTest, LongRaysFindTheNearestThingAnywhereAlongTheirWay) {
+    // A large slab below the whole path, a far post and a near post on the diagonal, and a
+    // crate that is moved onto the path later; all well away from the origin.
+    h.loadScene("s", R"({ "objects": [
+        { "name": "Slab", "position": [-60, -1, -60], "components": [
+          { "type": "BoxCollider", "size": [120, 1, 120] } ] },
+        { "name": "Far", "position": [-20, 1, -20], "components": [
+          { "type": "BoxCollider", "size": [1, 4, 1] } ] },
+        { "name": "Near", "position": [-70, 1, -70], "components": [
+          { "type": "SphereCollider", "radius": 0.5 } ] },
+        { "name": "Crate", "position": [0, 50, 0], "components": [
+          { "type": "BoxCollider", "size": [1, 1, 1] }, { "type": "Rigidbody", "useGravity": false } ] } ] })");
+    const Ray diagonal{{-100, 1, -100}, glm::normalize(Vec3(1, 0, 1))};
+    auto hit = physics().raycast(diagonal, 200, LayerMask::all());
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->object->name(), "Near");
+    EXPECT_NEAR(hit->distance, std::sqrt(2.0f) * 30.0f - 0.5f, 1e-3f);
+    h.object("Near").setActive(false);
+    hit = physics().raycast(diagonal, 200, LayerMask::all());
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->object->name(), "Far");
+    h.object("Crate").transform().setPosition({-45, 1, -45});
+    h.frames(1, 0.02f);
+    hit = physics().raycast(diagonal, 200, LayerMask::all());
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->object->name(), "Crate");
+    // Straight down onto the slab, far from everything else.
+    hit = physics().raycast({{-110, 30, -5}, {0, -1, 0}}, 100, LayerMask::all());
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->object->name(), "Slab");
+    EXPECT_NEAR(hit->distance, 30.5f, 1e-3f);
+}
+
 TEST_F(PhysicsTest, MeshCollidersAreHitFromEitherSide) {
     h.loadScene("s", R"({ "objects": [ { "name": "Ground", "position": [0, 1, 0], "components": [
         { "type": "MeshCollider", "mesh": {

@@ -26,7 +26,8 @@ struct Building {
 };
 
 inline std::string vec(ah::Vec3 v) {
-    return "[" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + "]";
+    return "[" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) +
+           "]";
 }
 
 // One box collider on its own object; `fields` go into the collider, `more` after it.
@@ -52,9 +53,10 @@ inline Building twoFloorBuilding(int crates, float lift = 0.0f) {
     o.push_back(box("UpperSouth", {24.25f, slabY, -10.5f}, {7.5f, 0.3f, 19}));
     for (int k = 0; k < 14; ++k) {
         const float rise = 0.25f * static_cast<float>(k + 1);
-        o.push_back(box("Step" + std::to_string(k),
-                        {Building::kStairStart + 0.25f + 0.5f * static_cast<float>(k), rise * 0.5f, 0},
-                        {0.5f, rise, 2}));
+        o.push_back(
+            box("Step" + std::to_string(k),
+                {Building::kStairStart + 0.25f + 0.5f * static_cast<float>(k), rise * 0.5f, 0},
+                {0.5f, rise, 2}));
     }
     for (int floor = 0; floor < 2; ++floor) {
         const float base = floor == 0 ? 0.0f : top;
@@ -71,8 +73,8 @@ inline Building twoFloorBuilding(int crates, float lift = 0.0f) {
             float from = -30.0f;
             for (int room = 0; room <= 10; ++room) {
                 const float to = room < 10 ? -27.6f + 6.0f * static_cast<float>(room) : 30.0f;
-                o.push_back(box(s + "Wall" + std::to_string(room), {(from + to) * 0.5f, wallY, side},
-                                {to - from, 3.2f, 0.2f}));
+                o.push_back(box(s + "Wall" + std::to_string(room),
+                                {(from + to) * 0.5f, wallY, side}, {to - from, 3.2f, 0.2f}));
                 from = to + 1.2f;
             }
             for (int room = 0; room < 10; ++room) {
@@ -85,7 +87,8 @@ inline Building twoFloorBuilding(int crates, float lift = 0.0f) {
                 if (room < 9) {
                     const float wall = -24.0f + 6.0f * static_cast<float>(room);
                     o.push_back(box(s + "Partition" + std::to_string(room),
-                                    {wall, wallY, side + (side > 0 ? 8.5f : -8.5f)}, {0.2f, 3.2f, 17}));
+                                    {wall, wallY, side + (side > 0 ? 8.5f : -8.5f)},
+                                    {0.2f, 3.2f, 17}));
                 }
             }
         }
@@ -93,10 +96,12 @@ inline Building twoFloorBuilding(int crates, float lift = 0.0f) {
     for (int i = 0; i < crates; ++i) {
         const int room = i / 10;
         const int slot = i % 10;
-        const float x = -27.0f + 6.0f * static_cast<float>(room % 10) + (slot % 2 == 0 ? -1.0f : 1.0f);
+        const float x =
+            -27.0f + 6.0f * static_cast<float>(room % 10) + (slot % 2 == 0 ? -1.0f : 1.0f);
         const float z = (room < 10 ? 11.5f : -11.5f) + 1.5f * static_cast<float>(slot / 2 - 2);
-        o.push_back(box("Crate" + std::to_string(i), {x, 0.26f + lift + 0.2f * static_cast<float>(slot), z},
-                        {0.5f, 0.5f, 0.5f}, "", R"(, { "type": "Rigidbody" })"));
+        o.push_back(box("Crate" + std::to_string(i),
+                        {x, 0.26f + lift + 0.2f * static_cast<float>(slot), z}, {0.5f, 0.5f, 0.5f},
+                        "", R"(, { "type": "Rigidbody" })"));
     }
     return b;
 }

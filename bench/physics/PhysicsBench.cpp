@@ -63,18 +63,22 @@ void BM_ThousandRayCasts(benchmark::State& state) {
         const float floor = i % 4 == 0 ? bench::Building::kUpperFloor : 0.0f;
         const Vec3 origin{random.range(-29.0f, 29.0f), floor + random.range(1.0f, 2.0f),
                           random.range(-19.0f, 19.0f)};
-        rays.push_back({origin, normalizedOrZero({random.range(-1.0f, 1.0f), random.range(-0.2f, 0.2f),
-                                                   random.range(-1.0f, 1.0f)})});
+        rays.push_back(
+            {origin, normalizedOrZero({random.range(-1.0f, 1.0f), random.range(-0.2f, 0.2f),
+                                       random.range(-1.0f, 1.0f)})});
     }
     const LayerMask mask = level.physics().defaultRayLayers();
     int hits = 0;
     for (auto _ : state) {
         for (std::size_t i = 0; i < rays.size(); ++i) {
-            hits += level.physics().raycast(rays[i], i % 2 == 0 ? 3.0f : 30.0f, mask).has_value() ? 1 : 0;
+            hits += level.physics().raycast(rays[i], i % 2 == 0 ? 3.0f : 30.0f, mask).has_value()
+                        ? 1
+                        : 0;
         }
     }
     benchmark::DoNotOptimize(hits);
-    state.counters["hitShare"] = static_cast<double>(hits) / (1000.0 * static_cast<double>(state.iterations()));
+    state.counters["hitShare"] =
+        static_cast<double>(hits) / (1000.0 * static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_ThousandRayCasts)->Unit(benchmark::kMicrosecond);
 

@@ -32,16 +32,18 @@ rcConfig configFor(const NavMeshSettings& s, const float* bmin, const float* bma
     rcConfig cfg{};
     cfg.cs = s.cellSize;
     cfg.ch = s.cellHeight;
-    cfg.walkableSlopeAngle = s.agentMaxSlope;
-    cfg.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / cfg.ch));
-    cfg.walkableClimb = static_cast<int>(std::floor(s.agentMaxClimb / cfg.ch));
-    cfg.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / cfg.cs));
-    cfg.maxEdgeLen = static_cast<int>(s.edgeMaxLength / cfg.cs);
-    cfg.maxSimplificationError = s.edgeMaxError;
-    cfg.minRegionArea = static_cast<int>(s.regionMinSize * s.regionMinSize);
-    cfg.mergeRegionArea = static_cast<int>(s.regionMergeSize * s.regionMergeSize);
+    cfg.walkableSlopeAngle = std::clamp(s.agentMaxSlope, 0.0f, 90.0f);
+    cfg.walkableHeight = std::max(3, static_cast<int>(std::ceil(s.agentHeight / cfg.ch)));
+    cfg.walkableClimb = std::max(0, static_cast<int>(std::floor(s.agentMaxClimb / cfg.ch)));
+    cfg.walkableRadius = std::max(0, static_cast<int>(std::ceil(s.agentRadius / cfg.cs)));
+    cfg.maxEdgeLen = std::max(0, static_cast<int>(s.edgeMaxLength / cfg.cs));
+    cfg.maxSimplificationError = std::max(0.1f, s.edgeMaxError);
+    cfg.minRegionArea = static_cast<int>(std::max(0.0f, s.regionMinSize * s.regionMinSize));
+    cfg.mergeRegionArea = static_cast<int>(std::max(0.0f, s.regionMergeSize * s.regionMergeSize));
     cfg.maxVertsPerPoly = DT_VERTS_PER_POLYGON;
-    cfg.detailSampleDist = s.detailSampleDistance < 0.9f ? 0.0f : cfg.cs * s.detailSampleDistance;
+    // Recast cannot build surface detail without any samples (it never returns), so at least
+    // one cell apart.
+    cfg.detailSampleDist = cfg.cs * std::max(1.0f, s.detailSampleDistance);
     cfg.detailSampleMaxError = cfg.ch * s.detailSampleMaxError;
     rcVcopy(cfg.bmin, bmin);
     rcVcopy(cfg.bmax, bmax);
@@ -95,16 +97,20 @@ std::unique_ptr<NavMesh> NavMesh::bake(const std::vector<Vec3>& vertices,
     rcFilterWalkableLowHeightSpans(&context, cfg.walkableHeight, *solid);
 
     CompactHeightfield open(rcAllocCompactHeightfield());
-    if (!open || !rcBuildCompactHeightfield(&context, cfg.walkableHeight, cfg.walkableClimb, *solid, *open) ||
+    if (!open ||
+        !rcBuildCompactHeightfield(&context, cfg.walkableHeight, cfg.walkableClimb, *solid,
+                                   *open) ||
         !rcErodeWalkableArea(&context, cfg.walkableRadius, *open) ||
-        !rcBuildDistanceField(&context, *open) ||
-        !rcBuildRegions(&context, *open, 0, cfg.minRegionArea, cfg.mergeRegionArea)) {
+        // Monotone regions: a level bakes in a third less time than with the watershed, and
+        // rooms and corridors still come out as plain strips.
+        !rcBuildRegionsMonotone(&context, *open, 0, cfg.minRegionArea, cfg.mergeRegionArea)) {
         error = "the walkable area could not be divided into regions";
         return nullptr;
     }
     solid.reset();
     ContourSet contours(rcAllocContourSet());
-    if (!contours || !rcBuildContours(&context, *open, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours)) {
+    if (!contours ||
+        !rcBuildContours(&context, *open, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours)) {
         error = "the region outlines could not be traced";
         return nullptr;
     }
@@ -153,7 +159,8 @@ std::unique_ptr<NavMesh> NavMesh::bake(const std::vector<Vec3>& vertices,
     TileData tile;
     int tileSize = 0;
     if (!dtCreateNavMeshData(&params, &tile.bytes, &tileSize)) {
-        error = "the mesh is too large for one tile (" + std::to_string(polys->nverts) + " vertices)";
+        error =
+            "the mesh is too large for one tile (" + std::to_string(polys->nverts) + " vertices)";
         return nullptr;
     }
 
@@ -166,7 +173,8 @@ std::unique_ptr<NavMesh> NavMesh::bake(const std::vector<Vec3>& vertices,
     }
     tile.bytes = nullptr; // the mesh owns it now
     navMesh->query_.reset(dtAllocNavMeshQuery());
-    if (!navMesh->query_ || dtStatusFailed(navMesh->query_->init(navMesh->mesh_.get(), kQueryNodes))) {
+    if (!navMesh->query_ ||
+        dtStatusFailed(navMesh->query_->init(navMesh->mesh_.get(), kQueryNodes))) {
         error = "out of memory for path searches";
         return nullptr;
     }

@@ -10,7 +10,7 @@ class Collider;
 struct BodyTouch {
     Collider* collider = nullptr;
     Vec3 point{0.0f};
-    Vec3 normal{0.0f};       // away from what was touched, towards the body
+    Vec3 normal{0.0f};        // away from what was touched, towards the body
     Vec3 moveDirection{0.0f}; // of the move that touched it, unit length
     float moveLength = 0.0f;
 };

@@ -61,7 +61,8 @@ CollisionFlags CharacterBody::move(Vec3 displacement) {
     const float length = glm::length(displacement);
     const Vec3 direction = length > 0.0f ? displacement / length : Vec3(0.0f);
     for (const CharacterTouch& t : result.touches) {
-        world.events_->queueTouch(*this, *t.collider, {t.collider, t.point, t.normal, direction, length});
+        world.events_->queueTouch(*this, *t.collider,
+                                  {t.collider, t.point, t.normal, direction, length});
     }
     return lastFlags_;
 }

@@ -13,7 +13,9 @@ constexpr int kSlideIterations = 4;
 constexpr int kDepenetrationIterations = 3;
 constexpr float kTinyMove = 1e-6f;
 
-float horizontalLength(Vec3 v) { return std::sqrt(v.x * v.x + v.z * v.z); }
+float horizontalLength(Vec3 v) {
+    return std::sqrt(v.x * v.x + v.z * v.z);
+}
 } // namespace
 
 CharacterMover::CharacterMover(const PhysicsScene& scene, const ColliderEntry& self,
@@ -22,7 +24,9 @@ CharacterMover::CharacterMover(const PhysicsScene& scene, const ColliderEntry& s
       stepOffset_(std::max(0.0f, body.stepOffset)),
       minWalkableY_(std::cos(glm::radians(std::clamp(body.slopeLimit, 0.0f, 90.0f))) - 1e-4f) {}
 
-bool CharacterMover::walkable(Vec3 normal) const { return normal.y >= minWalkableY_; }
+bool CharacterMover::walkable(Vec3 normal) const {
+    return normal.y >= minWalkableY_;
+}
 
 bool CharacterMover::walkableUnder(Vec3 contact, Vec3 center) const {
     // A sweep meets a ledge's edge with a normal as steep as the capsule's curve there, so
@@ -148,9 +152,10 @@ CharacterMove CharacterMover::move(Vec3 center, Vec3 displacement, bool grounded
             const Pass up = rise(center, stepOffset_, stepOut, false);
             const Pass across = slide(up.center, along, stepOut);
             const float raised = up.center.y - center.y;
-            const Pass down = fall(across.center, raised + std::max(0.0f, -displacement.y), stepOut);
-            const float further = horizontalLength(down.center - center) -
-                                  horizontalLength(flat.center - center);
+            const Pass down =
+                fall(across.center, raised + std::max(0.0f, -displacement.y), stepOut);
+            const float further =
+                horizontalLength(down.center - center) - horizontalLength(flat.center - center);
             if (down.landed && further > 1e-4f && down.center.y - center.y <= stepOffset_ + skin_ &&
                 walkableUnder(down.contact, down.center)) {
                 out = std::move(stepOut);

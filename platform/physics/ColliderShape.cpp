@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <glm/gtc/constants.hpp>
+#include <limits>
 
 namespace ah {
 
@@ -14,12 +14,15 @@ namespace {
 constexpr int kRoundSegments = 8;
 constexpr int kRoundRings = 4; // per half sphere
 
-float capsuleHalfSegment(const ColliderShape& s) { return std::max(0.0f, s.height * 0.5f - s.radius); }
+float capsuleHalfSegment(const ColliderShape& s) {
+    return std::max(0.0f, s.height * 0.5f - s.radius);
+}
 
 // A sphere (or capsule, when halfSegment > 0) as rings of quads from pole to pole.
 void appendRound(const ColliderShape& shape, const ShapePose& pose, std::vector<Vec3>& vertices,
                  std::vector<int>& triangles) {
-    const float half = shape.kind == ColliderShape::Kind::Capsule ? capsuleHalfSegment(shape) : 0.0f;
+    const float half =
+        shape.kind == ColliderShape::Kind::Capsule ? capsuleHalfSegment(shape) : 0.0f;
     const int base = static_cast<int>(vertices.size());
     const int rings = kRoundRings * 2 + 1; // latitude lines from the top pole to the bottom one
     for (int ring = 0; ring <= rings; ++ring) {
@@ -176,8 +179,8 @@ bool shapeContains(const ColliderShape& shape, const ShapePose& pose, Vec3 point
     const Vec3 local = glm::inverse(pose.rotation) * (point - pose.position);
     switch (shape.kind) {
     case ColliderShape::Kind::Box:
-        return std::abs(local.x) <= shape.halfExtents.x && std::abs(local.y) <= shape.halfExtents.y &&
-               std::abs(local.z) <= shape.halfExtents.z;
+        return std::abs(local.x) <= shape.halfExtents.x &&
+               std::abs(local.y) <= shape.halfExtents.y && std::abs(local.z) <= shape.halfExtents.z;
     case ColliderShape::Kind::Sphere:
         return glm::dot(local, local) <= shape.radius * shape.radius;
     case ColliderShape::Kind::Capsule: {

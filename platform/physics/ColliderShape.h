@@ -14,11 +14,11 @@ struct TriangleMesh;
 struct ColliderShape {
     enum class Kind { Box, Sphere, Capsule, Mesh };
     Kind kind = Kind::Box;
-    Vec3 halfExtents{0.5f};          // box
-    float radius = 0.5f;             // sphere, capsule
-    float height = 2.0f;             // capsule, end to end, along its local Y axis
+    Vec3 halfExtents{0.5f}; // box
+    float radius = 0.5f;    // sphere, capsule
+    float height = 2.0f;    // capsule, end to end, along its local Y axis
     const TriangleMesh* mesh = nullptr;
-    Vec3 meshScale{1.0f};            // mesh vertices are scaled by this
+    Vec3 meshScale{1.0f}; // mesh vertices are scaled by this
 };
 
 // Where a shape sits: its centre and orientation in the world.

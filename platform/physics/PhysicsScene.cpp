@@ -65,7 +65,8 @@ std::unique_ptr<btCollisionShape> makeShape(const ColliderShape& desc,
         return std::make_unique<btSphereShape>(std::max(desc.radius, kMinimumExtent));
     case ColliderShape::Kind::Capsule: {
         const float radius = std::max(desc.radius, kMinimumExtent);
-        return std::make_unique<btCapsuleShape>(radius, std::max(0.0f, desc.height - 2.0f * radius));
+        return std::make_unique<btCapsuleShape>(radius,
+                                                std::max(0.0f, desc.height - 2.0f * radius));
     }
     case ColliderShape::Kind::Mesh: {
         if (desc.mesh == nullptr || desc.mesh->triangles.size() < 3) {
@@ -127,8 +128,12 @@ bool castMayHit(const btCollisionObject* object, std::uint32_t mask, bool hitTri
 
 } // namespace
 
-int ColliderEntry::layer() const { return collider->object().layer(); }
-int BodyEntry::layer() const { return rigidbody->object().layer(); }
+int ColliderEntry::layer() const {
+    return collider->object().layer();
+}
+int BodyEntry::layer() const {
+    return rigidbody->object().layer();
+}
 
 // Things on layers that must not touch never reach the narrow phase (nor stop each other's
 // swept motion, which asks the same question), and nothing meets its own object.
@@ -137,7 +142,8 @@ public:
     LayerDispatcher(btCollisionConfiguration* configuration, const PhysicsScene& scene)
         : btCollisionDispatcher(configuration), scene_(scene) {}
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
-        return btCollisionDispatcher::needsCollision(a, b) && sceneObjectOf(a) != sceneObjectOf(b) &&
+        return btCollisionDispatcher::needsCollision(a, b) &&
+               sceneObjectOf(a) != sceneObjectOf(b) &&
                scene_.layersCollide(layerOfObject(a), layerOfObject(b));
     }
 
@@ -169,7 +175,9 @@ PhysicsScene::~PhysicsScene() {
     }
 }
 
-Vec3 PhysicsScene::gravity() const { return fromBt(world_->getGravity()); }
+Vec3 PhysicsScene::gravity() const {
+    return fromBt(world_->getGravity());
+}
 
 void PhysicsScene::setGravity(Vec3 gravity) {
     world_->setGravity(toBt(gravity));
@@ -378,7 +386,8 @@ void PhysicsScene::attachCollider(ColliderEntry& entry, BodyEntry* body) {
     const Collider& collider = *entry.collider;
     if (dynamic_cast<const CharacterBody*>(&collider) != nullptr) {
         entry.role = ColliderRole::Character;
-        addStandalone(entry, btCollisionObject::CF_KINEMATIC_OBJECT, kKinematicGroup, kKinematicMask);
+        addStandalone(entry, btCollisionObject::CF_KINEMATIC_OBJECT, kKinematicGroup,
+                      kKinematicMask);
         entry.object->forceActivationState(DISABLE_DEACTIVATION);
         return;
     }
@@ -386,11 +395,15 @@ void PhysicsScene::attachCollider(ColliderEntry& entry, BodyEntry* body) {
         entry.role = ColliderRole::Trigger;
         entry.body = body;
         if (body != nullptr) {
-            addStandalone(entry, btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE,
+            addStandalone(entry,
+                          btCollisionObject::CF_KINEMATIC_OBJECT |
+                              btCollisionObject::CF_NO_CONTACT_RESPONSE,
                           kMovingTriggerGroup, kMovingTriggerMask);
             entry.object->forceActivationState(DISABLE_DEACTIVATION);
         } else {
-            addStandalone(entry, btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE,
+            addStandalone(entry,
+                          btCollisionObject::CF_STATIC_OBJECT |
+                              btCollisionObject::CF_NO_CONTACT_RESPONSE,
                           kStaticTriggerGroup, kStaticTriggerMask);
         }
         return;
@@ -466,7 +479,8 @@ void PhysicsScene::attachBody(BodyEntry& entry) {
     }
     btCollisionShape* shape = entry.parts.front()->shape.get();
     if (entry.parts.size() > 1 || entry.offsets.front().getOrigin() != btVector3(0, 0, 0)) {
-        entry.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(entry.parts.size()));
+        entry.compound =
+            std::make_unique<btCompoundShape>(true, static_cast<int>(entry.parts.size()));
         for (std::size_t i = 0; i < entry.parts.size(); ++i) {
             entry.compound->addChildShape(entry.offsets[i], entry.parts[i]->shape.get());
         }
@@ -658,8 +672,8 @@ std::optional<RayHit> PhysicsScene::raycast(const Ray& ray, float maxDistance, s
     // exactly here, meshes by their own tree.
     struct Nearest final : RayGrid::Visitor {
         void visit(ColliderEntry& entry) override {
-            if ((entry.role == ColliderRole::Trigger && !triggers) || ((mask >> entry.layer()) & 1u) == 0 ||
-                !crossesBounds(entry)) {
+            if ((entry.role == ColliderRole::Trigger && !triggers) ||
+                ((mask >> entry.layer()) & 1u) == 0 || !crossesBounds(entry)) {
                 return;
             }
             const ShapePose pose = libraryPose(entry);
@@ -690,7 +704,8 @@ std::optional<RayHit> PhysicsScene::raycast(const Ray& ray, float maxDistance, s
             }
             return enter <= leave;
         }
-        std::optional<ShapeRayHit> meshHit(const ColliderEntry& entry, const ShapePose& pose) const {
+        std::optional<ShapeRayHit> meshHit(const ColliderEntry& entry,
+                                           const ShapePose& pose) const {
             struct Triangles final : btTriangleRaycastCallback {
                 using btTriangleRaycastCallback::btTriangleRaycastCallback;
                 btScalar reportHit(const btVector3& n, btScalar fraction, int, int) override {
@@ -790,15 +805,15 @@ std::optional<RayHit> PhysicsScene::sphereCast(Vec3 origin, float radius, Vec3 d
             return castMayHit(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask,
                               triggers);
         }
-        btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool inWorld) override {
+        btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result,
+                                 bool inWorld) override {
             const int child =
                 result.m_localShapeInfo != nullptr ? result.m_localShapeInfo->m_triangleIndex : -1;
             ColliderEntry* entry = colliderOf(result.m_hitCollisionObject, nullptr, child);
             if (entry != nullptr) {
-                hits.push_back({result.m_hitFraction, entry->id, entry,
-                                fromBt(result.m_hitPointLocal),
-                                worldNormal(result.m_hitNormalLocal, inWorld,
-                                            result.m_hitCollisionObject)});
+                hits.push_back(
+                    {result.m_hitFraction, entry->id, entry, fromBt(result.m_hitPointLocal),
+                     worldNormal(result.m_hitNormalLocal, inWorld, result.m_hitCollisionObject)});
             }
             // Keep looking past it: a shape the sphere starts in is dropped afterwards.
             return m_closestHitFraction;
@@ -837,7 +852,8 @@ std::optional<RayHit> PhysicsScene::sphereCast(Vec3 origin, float radius, Vec3 d
 std::optional<SweepHit> PhysicsScene::sweepCharacter(const ColliderEntry& self, Vec3 from,
                                                      Vec3 to) const {
     struct Closest final : btCollisionWorld::ConvexResultCallback {
-        Closest(const PhysicsScene& s, const ColliderEntry& e, Vec3 m) : scene(s), self(e), motion(m) {}
+        Closest(const PhysicsScene& s, const ColliderEntry& e, Vec3 m)
+            : scene(s), self(e), motion(m) {}
         bool needsCollision(btBroadphaseProxy* proxy) const override {
             const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
             if (object == self.object.get()) {
@@ -853,8 +869,10 @@ std::optional<SweepHit> PhysicsScene::sweepCharacter(const ColliderEntry& self, 
             }
             return scene.layersCollide(self.layer(), layerOfObject(object));
         }
-        btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool inWorld) override {
-            const Vec3 normal = worldNormal(result.m_hitNormalLocal, inWorld, result.m_hitCollisionObject);
+        btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result,
+                                 bool inWorld) override {
+            const Vec3 normal =
+                worldNormal(result.m_hitNormalLocal, inWorld, result.m_hitCollisionObject);
             // Touching something it is moving away from (or along) does not stop the body.
             if (glm::dot(normal, motion) >= 0.0f || result.m_hitFraction >= m_closestHitFraction) {
                 return m_closestHitFraction;

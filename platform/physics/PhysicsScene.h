@@ -53,9 +53,9 @@ struct BodyEntry {
     std::vector<btTransform> offsets;
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> body; // null while no solid collider shapes it
-    ShapePose written;   // the object's pose as the last step left it (read back)
-    ShapePose simulated; // the library's pose that was last written to the object
-    Vec3 angularVelocity{0.0f}; // kept while `body` is rebuilt
+    ShapePose written;                 // the object's pose as the last step left it (read back)
+    ShapePose simulated;               // the library's pose that was last written to the object
+    Vec3 angularVelocity{0.0f};        // kept while `body` is rebuilt
     int layer() const;
 };
 

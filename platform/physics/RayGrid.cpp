@@ -10,11 +10,15 @@ namespace ah {
 
 std::uint64_t RayGrid::key(int x, int y, int z) {
     // 21 bits a coordinate: cubes of 3 m reach three thousand kilometres each way.
-    auto bits = [](int v) { return static_cast<std::uint64_t>(static_cast<std::uint32_t>(v) & 0x1FFFFFu); };
+    auto bits = [](int v) {
+        return static_cast<std::uint64_t>(static_cast<std::uint32_t>(v) & 0x1FFFFFu);
+    };
     return bits(x) | (bits(y) << 21) | (bits(z) << 42);
 }
 
-int RayGrid::cellOf(float v) { return static_cast<int>(std::floor(v / kCell)); }
+int RayGrid::cellOf(float v) {
+    return static_cast<int>(std::floor(v / kCell));
+}
 
 void RayGrid::forEachCell(const GridSpan& span, ColliderEntry& entry, bool add) {
     for (int x = span.low[0]; x <= span.high[0]; ++x) {
@@ -90,7 +94,8 @@ void RayGrid::walk(Vec3 origin, Vec3 direction, float maxDistance, Visitor& visi
                 }
             }
         }
-        const int axis = next[0] < next[1] ? (next[0] < next[2] ? 0 : 2) : (next[1] < next[2] ? 1 : 2);
+        const int axis =
+            next[0] < next[1] ? (next[0] < next[2] ? 0 : 2) : (next[1] < next[2] ? 1 : 2);
         const float leave = next[axis];
         if (leave > maxDistance || visitor.nearest() <= leave) {
             return;

@@ -74,17 +74,25 @@ TEST_P(RaycastTest, FirstHitFollowsMaskLengthAndTheTriggerSetting) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RaycastTest,
-    ::testing::Values(
-        RayCase{"AllLayersStopAtTheFirstBox", Mask::All, 10, TriggerQuery::UseGlobal, true, "Ghost", 0.9f},
-        RayCase{"DefaultLayersPassIgnoreRaycast", Mask::DefaultRay, 10, TriggerQuery::UseGlobal, true, "Zone", 1.9f},
-        RayCase{"TriggersOffInTheWorld", Mask::DefaultRay, 10, TriggerQuery::UseGlobal, false, "Pane", 2.9f},
-        RayCase{"TriggersIgnoredByTheCast", Mask::DefaultRay, 10, TriggerQuery::Ignore, true, "Pane", 2.9f},
-        RayCase{"TriggersHitByTheCastDespiteTheWorld", Mask::DefaultRay, 10, TriggerQuery::Collide, false, "Zone", 1.9f},
-        RayCase{"MaskedGlass", Mask::DefaultRayNoGlass, 10, TriggerQuery::Ignore, true, "Wall", 4.9f},
-        RayCase{"OnlyDefaultReachesTheWall", Mask::OnlyDefault, 4.95f, TriggerQuery::UseGlobal, true, "Wall", 4.9f},
-        RayCase{"TooShortForTheWall", Mask::OnlyDefault, 4.85f, TriggerQuery::UseGlobal, true, "", 0},
-        RayCase{"TooShortForAnything", Mask::All, 0.85f, TriggerQuery::UseGlobal, true, "", 0},
-        RayCase{"NoLayers", Mask::None, 10, TriggerQuery::UseGlobal, true, "", 0}),
+    ::testing::Values(RayCase{"AllLayersStopAtTheFirstBox", Mask::All, 10, TriggerQuery::UseGlobal,
+                              true, "Ghost", 0.9f},
+                      RayCase{"DefaultLayersPassIgnoreRaycast", Mask::DefaultRay, 10,
+                              TriggerQuery::UseGlobal, true, "Zone", 1.9f},
+                      RayCase{"TriggersOffInTheWorld", Mask::DefaultRay, 10,
+                              TriggerQuery::UseGlobal, false, "Pane", 2.9f},
+                      RayCase{"TriggersIgnoredByTheCast", Mask::DefaultRay, 10,
+                              TriggerQuery::Ignore, true, "Pane", 2.9f},
+                      RayCase{"TriggersHitByTheCastDespiteTheWorld", Mask::DefaultRay, 10,
+                              TriggerQuery::Collide, false, "Zone", 1.9f},
+                      RayCase{"MaskedGlass", Mask::DefaultRayNoGlass, 10, TriggerQuery::Ignore,
+                              true, "Wall", 4.9f},
+                      RayCase{"OnlyDefaultReachesTheWall", Mask::OnlyDefault, 4.95f,
+                              TriggerQuery::UseGlobal, true, "Wall", 4.9f},
+                      RayCase{"TooShortForTheWall", Mask::OnlyDefault, 4.85f,
+                              TriggerQuery::UseGlobal, true, "", 0},
+                      RayCase{"TooShortForAnything", Mask::All, 0.85f, TriggerQuery::UseGlobal,
+                              true, "", 0},
+                      RayCase{"NoLayers", Mask::None, 10, TriggerQuery::UseGlobal, true, "", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, ARayStartingInsideAColliderSeesPastIt) {
@@ -183,15 +191,16 @@ TEST_F(SphereCastTest, DownwardCastFromTheBodyFindsTheGroundAndNotTheBodyOrTrigg
 }
 
 TEST_F(SphereCastTest, GivesTheNormalOfASlopeAndNothingOutOfReach) {
-    const auto hit =
-        physics().sphereCast({10, 3, 0}, 0.5f, {0, -1, 0}, 5.0f, LayerMask::all(), TriggerQuery::Ignore);
+    const auto hit = physics().sphereCast({10, 3, 0}, 0.5f, {0, -1, 0}, 5.0f, LayerMask::all(),
+                                          TriggerQuery::Ignore);
     ASSERT_TRUE(hit.has_value());
     EXPECT_EQ(hit->object->name(), "Ramp");
     EXPECT_NEAR(hit->normal.y, std::cos(glm::radians(30.0f)), 1e-3f);
     EXPECT_NEAR(hit->normal.x, -0.5f, 1e-3f);
-    EXPECT_FALSE(physics()
-                     .sphereCast({5, 3, 0}, 0.5f, {0, -1, 0}, 2.4f, LayerMask::all(), TriggerQuery::Ignore)
-                     .has_value());
+    EXPECT_FALSE(
+        physics()
+            .sphereCast({5, 3, 0}, 0.5f, {0, -1, 0}, 2.4f, LayerMask::all(), TriggerQuery::Ignore)
+            .has_value());
 }
 
 } // namespace

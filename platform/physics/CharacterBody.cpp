@@ -50,8 +50,8 @@ CollisionFlags CharacterBody::move(Vec3 displacement) {
     // The object may have been put somewhere by code since the last move.
     world.scene_->placeCharacter(*entry);
     const Vec3 start = worldPose().position;
-    const CharacterMove result =
-        CharacterMover(*world.scene_, *entry, *this).move(start, displacement, isGrounded());
+    const CharacterMove result = CharacterMover(world.scene_->casts(), *entry, *this)
+                                     .move(start, displacement, isGrounded());
     transform().setPosition(transform().position() + (result.center - start));
     world.scene_->placeCharacter(*entry);
 

@@ -1,7 +1,8 @@
 #include "platform/physics/CharacterMover.h"
 
+#include "platform/physics/CastQueries.h"
 #include "platform/physics/CharacterBody.h"
-#include "platform/physics/PhysicsScene.h"
+#include "platform/physics/PhysicsEntries.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,9 +19,9 @@ float horizontalLength(Vec3 v) {
 }
 } // namespace
 
-CharacterMover::CharacterMover(const PhysicsScene& scene, const ColliderEntry& self,
+CharacterMover::CharacterMover(const CastQueries& casts, const ColliderEntry& self,
                                const CharacterBody& body)
-    : scene_(scene), self_(self), skin_(std::max(0.0f, body.skinWidth)),
+    : casts_(casts), self_(self), skin_(std::max(0.0f, body.skinWidth)),
       stepOffset_(std::max(0.0f, body.stepOffset)),
       minWalkableY_(std::cos(glm::radians(std::clamp(body.slopeLimit, 0.0f, 90.0f))) - 1e-4f) {}
 
@@ -37,7 +38,7 @@ bool CharacterMover::walkableUnder(Vec3 contact, Vec3 center) const {
     away = length > 1e-4f ? away / length * 0.01f : Vec3(0.0f);
     const Vec3 origin{contact.x + away.x, contact.y + stepOffset_, contact.z + away.z};
     const auto ground =
-        scene_.raycast({origin, {0.0f, -1.0f, 0.0f}}, stepOffset_ + 0.1f, 0xFFFFFFFFu, false);
+        casts_.raycast({origin, {0.0f, -1.0f, 0.0f}}, stepOffset_ + 0.1f, 0xFFFFFFFFu, false);
     return !ground || walkable(ground->normal);
 }
 
@@ -57,7 +58,7 @@ CharacterMover::Pass CharacterMover::rise(Vec3 center, float height, CharacterMo
                                           bool report) const {
     Pass pass{center};
     const Vec3 target = center + Vec3(0.0f, height, 0.0f);
-    const auto hit = scene_.sweepCharacter(self_, center, target);
+    const auto hit = casts_.sweepCharacter(self_, center, target);
     if (!hit) {
         pass.center = target;
         return pass;
@@ -74,7 +75,7 @@ CharacterMover::Pass CharacterMover::rise(Vec3 center, float height, CharacterMo
 CharacterMover::Pass CharacterMover::fall(Vec3 center, float depth, CharacterMove& out) const {
     Pass pass{center};
     const Vec3 target = center - Vec3(0.0f, depth, 0.0f);
-    const auto hit = scene_.sweepCharacter(self_, center, target);
+    const auto hit = casts_.sweepCharacter(self_, center, target);
     if (!hit) {
         pass.center = target;
         return pass;
@@ -95,7 +96,7 @@ CharacterMover::Pass CharacterMover::slide(Vec3 center, Vec3 motion, CharacterMo
         if (length < kTinyMove) {
             break;
         }
-        const auto hit = scene_.sweepCharacter(self_, pass.center, pass.center + motion);
+        const auto hit = casts_.sweepCharacter(self_, pass.center, pass.center + motion);
         if (!hit) {
             pass.center += motion;
             break;
@@ -130,7 +131,7 @@ CharacterMove CharacterMover::move(Vec3 center, Vec3 displacement, bool grounded
     CharacterMove out;
     // Out of anything that moved into the body since its last move (a door, a body).
     for (int i = 0; i < kDepenetrationIterations; ++i) {
-        const Vec3 push = scene_.characterPenetration(self_, center);
+        const Vec3 push = casts_.characterPenetration(self_, center);
         if (glm::length(push) < 1e-5f) {
             break;
         }

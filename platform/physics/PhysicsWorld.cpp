@@ -49,14 +49,14 @@ bool PhysicsWorld::hitsTriggers(TriggerQuery query) const {
 
 std::optional<RayHit> PhysicsWorld::raycast(const Ray& ray, float maxDistance, LayerMask mask,
                                             TriggerQuery triggers) const {
-    return scene_->raycast(ray, maxDistance, mask.bits, hitsTriggers(triggers));
+    return scene_->casts().raycast(ray, maxDistance, mask.bits, hitsTriggers(triggers));
 }
 
 std::optional<RayHit> PhysicsWorld::sphereCast(Vec3 origin, float radius, Vec3 direction,
                                                float maxDistance, LayerMask mask,
                                                TriggerQuery triggers) const {
-    return scene_->sphereCast(origin, radius, direction, maxDistance, mask.bits,
-                              hitsTriggers(triggers));
+    return scene_->casts().sphereCast(origin, radius, direction, maxDistance, mask.bits,
+                                      hitsTriggers(triggers));
 }
 
 void PhysicsWorld::onFixedStep(float dt) {

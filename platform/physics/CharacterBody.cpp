@@ -55,6 +55,7 @@ CollisionFlags CharacterBody::move(Vec3 displacement) {
     transform().setPosition(transform().position() + (result.center - start));
     world.scene_->placeCharacter(*entry);
 
+    const Vec3 before = velocity_;
     const float dt = time().deltaTime();
     velocity_ = dt > 0.0f ? (result.center - start) / dt : Vec3(0.0f);
     lastFlags_ = result.flags;
@@ -62,7 +63,7 @@ CollisionFlags CharacterBody::move(Vec3 displacement) {
     const Vec3 direction = length > 0.0f ? displacement / length : Vec3(0.0f);
     for (const CharacterTouch& t : result.touches) {
         world.events_->queueTouch(*this, *t.collider,
-                                  {t.collider, t.point, t.normal, direction, length});
+                                  {t.collider, t.point, t.normal, direction, length, before});
     }
     return lastFlags_;
 }

@@ -219,6 +219,37 @@ TEST_F(CharacterBodyTest, StandingOnABodyIsGroundContactOnlyAndWalkingIntoOneIsN
     EXPECT_TRUE(hasFlag(walker().lastFlags, CollisionFlags::Below));
 }
 
+// Pushes what it walks into, as the player does: not on ground contact alone, not kinematic
+// bodies, an impulse of a tenth of the velocity it ran into them with, at the contact point.
+class Pusher : public Component, public BodyTouchListener {
+public:
+    void onBodyTouch(const BodyTouch& touch) override {
+        auto* body = getComponent<CharacterBody>();
+        Rigidbody* other = touch.collider->attachedRigidbody();
+        if (body->lastFlags() == CollisionFlags::Below || other == nullptr ||
+            other->isKinematic()) {
+            return;
+        }
+        other->addImpulseAtPoint(touch.bodyVelocity * 0.1f, touch.point);
+    }
+};
+
+TEST_F(CharacterBodyTest, AListenerCanPushTheLooseBodiesItWalksIntoButNotKinematicOnes) {
+    h.engine().registry().add<Pusher>("Pusher");
+    const std::string loose = R"(, { "type": "Rigidbody", "mass": 0.25 })";
+    const std::string fixed = R"(, { "type": "Rigidbody", "isKinematic": true })";
+    h.loadScene("s", scene({kFloor, playerAt({0, 0.02f, 0}, R"(, { "type": "Pusher" })"),
+                            box("Crate", {1.5f, 0.6f, 0}, {1, 1.2f, 1}, loose),
+                            box("Post", {1.5f, 0.6f, 3}, {1, 1.2f, 1}, fixed)}));
+    h.frames(5, 0.02f);
+    walk({3.0f, 0.0f, 0.0f}, 1.0);
+    EXPECT_GT(h.object("Crate").transform().position().x, 1.6f);
+    EXPECT_NEAR(h.object("Crate").transform().position().z, 0.0f, 0.05f);
+    h.object("Player").transform().setPosition({0.0f, 0.02f, 3.0f});
+    walk({3.0f, 0.0f, 0.0f}, 1.0);
+    EXPECT_EQ(h.object("Post").transform().position(), Vec3(1.5f, 0.6f, 3.0f));
+}
+
 TEST_F(CharacterBodyTest, IsPushedOutOfSomethingThatMovedIntoIt) {
     h.loadScene("s",
                 scene({kFloor, playerAt({0, 0.02f, 0}), box("Door", {3.0f, 1, 0}, {1, 2, 2})}));

@@ -100,8 +100,11 @@ std::optional<RayHit> CastQueries::raycast(const Ray& ray, float maxDistance, st
         ShapeRayHit closest;
     };
 
+    const bool finiteOrigin =
+        std::isfinite(ray.origin.x) && std::isfinite(ray.origin.y) && std::isfinite(ray.origin.z);
     const float length = glm::length(ray.direction);
-    if (!(maxDistance > 0.0f) || !std::isfinite(maxDistance) || !(length > 1e-6f)) {
+    if (!finiteOrigin || !(maxDistance > 0.0f) || !std::isfinite(maxDistance) ||
+        !(length > 1e-6f)) {
         return std::nullopt;
     }
     Nearest nearest;
@@ -193,7 +196,10 @@ std::optional<RayHit> CastQueries::sphereCast(Vec3 origin, float radius, Vec3 di
         return raycast({origin, direction}, maxDistance, mask, hitTriggers);
     }
     const float length = glm::length(direction);
-    if (!(maxDistance > 0.0f) || !std::isfinite(maxDistance) || !(length > 1e-6f)) {
+    const bool finiteOrigin =
+        std::isfinite(origin.x) && std::isfinite(origin.y) && std::isfinite(origin.z);
+    if (!finiteOrigin || !(maxDistance > 0.0f) || !std::isfinite(maxDistance) ||
+        !(length > 1e-6f)) {
         return std::nullopt;
     }
     const Vec3 unit = direction / length;

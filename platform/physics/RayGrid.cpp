@@ -17,10 +17,32 @@ std::uint64_t RayGrid::key(int x, int y, int z) {
 }
 
 int RayGrid::cellOf(float v) {
-    return static_cast<int>(std::floor(v / kCell));
+    // Far out (or not a number at all) counts as the edge of the grid.
+    constexpr int kEdge = 1 << 20;
+    const float cell = std::floor(v / kCell);
+    if (!(std::abs(cell) < static_cast<float>(kEdge))) {
+        return cell > 0.0f ? kEdge : -kEdge;
+    }
+    return static_cast<int>(cell);
+}
+
+long GridSpan::cubes() const {
+    long count = 1;
+    for (int i = 0; i < 3; ++i) {
+        count *= static_cast<long>(high[i]) - static_cast<long>(low[i]) + 1;
+    }
+    return count;
 }
 
 void RayGrid::forEachCell(const GridSpan& span, ColliderEntry& entry, bool add) {
+    if (span.large) {
+        if (add) {
+            large_.push_back(&entry);
+        } else {
+            large_.erase(std::remove(large_.begin(), large_.end(), &entry), large_.end());
+        }
+        return;
+    }
     for (int x = span.low[0]; x <= span.high[0]; ++x) {
         for (int y = span.low[1]; y <= span.high[1]; ++y) {
             for (int z = span.low[2]; z <= span.high[2]; ++z) {
@@ -51,6 +73,11 @@ void RayGrid::place(ColliderEntry& entry, Vec3 low, Vec3 high) {
         span.low[i] = cellOf(low[i]);
         span.high[i] = cellOf(high[i]);
     }
+    span.large = span.cubes() > kMaxCubesPerCollider;
+    if (span.large) {
+        span = GridSpan{};
+        span.large = true;
+    }
     if (span == entry.cells) {
         return;
     }
@@ -66,6 +93,10 @@ void RayGrid::remove(ColliderEntry& entry) {
 
 void RayGrid::walk(Vec3 origin, Vec3 direction, float maxDistance, Visitor& visitor) const {
     const std::uint64_t stamp = ++walks_;
+    for (ColliderEntry* entry : large_) {
+        entry->rayStamp = stamp;
+        visitor.visit(*entry);
+    }
     int cell[3];
     int step[3];
     float next[3];   // distance along the ray to the next cube boundary on each axis

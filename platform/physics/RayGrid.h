@@ -16,14 +16,18 @@ struct ColliderEntry;
 
 struct GridSpan {
     int low[3] = {0, 0, 0};
-    int high[3] = {-1, -1, -1}; // empty while low > high
-    bool empty() const { return low[0] > high[0]; }
+    int high[3] = {-1, -1, -1}; // no cube while low > high
+    bool large = false;         // kept aside, in no cube
+    long cubes() const;
     friend bool operator==(const GridSpan&, const GridSpan&) = default;
 };
 
 class RayGrid {
 public:
     static constexpr float kCell = 3.0f;
+    // Bounds reaching more cubes than this (a ground plane kilometres wide) are kept aside
+    // and looked at by every ray instead.
+    static constexpr long kMaxCubesPerCollider = 4096;
 
     // Puts the collider in the cubes its bounds reach (world space), or moves it there.
     void place(ColliderEntry& entry, Vec3 low, Vec3 high);
@@ -48,6 +52,7 @@ private:
     void forEachCell(const GridSpan& span, ColliderEntry& entry, bool add);
 
     std::unordered_map<std::uint64_t, std::vector<ColliderEntry*>> cells_;
+    std::vector<ColliderEntry*> large_;
     mutable std::uint64_t walks_ = 0;
 };
 

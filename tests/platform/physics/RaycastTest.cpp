@@ -1,5 +1,7 @@
 #include "tests/platform/physics/PhysicsFixture.h"
 
+#include <limits>
+
 namespace ah::test {
 namespace {
 
@@ -144,6 +146,23 @@ TEST_F(PhysicsTest, LongRaysFindTheNearestThingAnywhereAlongTheirWay) {
     ASSERT_TRUE(hit.has_value());
     EXPECT_EQ(hit->object->name(), "Slab");
     EXPECT_NEAR(hit->distance, 30.5f, 1e-3f);
+}
+
+TEST_F(PhysicsTest, AHugeGroundIsHitAnywhereAndBrokenRaysHitNothing) {
+    h.loadScene("s", R"({ "objects": [ { "name": "Plain", "position": [0, -0.5, 0], "components": [
+        { "type": "BoxCollider", "size": [10000, 1, 10000] } ] } ] })");
+    for (const Vec3 at : {Vec3(0, 5, 0), Vec3(4900, 5, -4900), Vec3(-2500, 5, 1234)}) {
+        const auto hit = physics().raycast({at, {0, -1, 0}}, 10, LayerMask::all());
+        ASSERT_TRUE(hit.has_value());
+        EXPECT_NEAR(hit->distance, 5.0f, 1e-3f);
+    }
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_FALSE(physics().raycast({{nan, 5, 0}, {0, -1, 0}}, 10, LayerMask::all()).has_value());
+    EXPECT_FALSE(physics().raycast({{0, 5, 0}, {0, nan, 0}}, 10, LayerMask::all()).has_value());
+    EXPECT_FALSE(physics().raycast({{0, 5, 0}, {0, 0, 0}}, 10, LayerMask::all()).has_value());
+    EXPECT_FALSE(physics().raycast({{0, 5, 0}, {0, -1, 0}}, -1, LayerMask::all()).has_value());
+    EXPECT_FALSE(
+        physics().sphereCast({nan, 5, 0}, 0.5f, {0, -1, 0}, 10, LayerMask::all()).has_value());
 }
 
 TEST_F(PhysicsTest, MeshCollidersAreHitFromEitherSide) {

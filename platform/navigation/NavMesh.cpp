@@ -11,6 +11,8 @@ namespace {
 
 constexpr unsigned short kWalkFlag = 1;
 constexpr int kQueryNodes = 4096;
+// One tile of 4096 x 4096 cells: 800 m across at 0.2 m, far beyond any building.
+constexpr long long kMaxCells = 4096LL * 4096LL;
 
 template <class T, void (*Free)(T*)> struct RecastDeleter {
     void operator()(T* p) const { Free(p); }
@@ -75,6 +77,12 @@ std::unique_ptr<NavMesh> NavMesh::bake(const std::vector<Vec3>& vertices,
     float bmax[3];
     rcCalcBounds(flat.data(), vertexCount, bmin, bmax);
     const rcConfig cfg = configFor(settings, bmin, bmax);
+    if (static_cast<long long>(cfg.width) * cfg.height > kMaxCells) {
+        error = "the static geometry spans " + std::to_string(cfg.width) + " x " +
+                std::to_string(cfg.height) + " cells, more than one mesh of " +
+                std::to_string(kMaxCells) + " cells";
+        return nullptr;
+    }
     rcContext context(false);
 
     Heightfield solid(rcAllocHeightfield());

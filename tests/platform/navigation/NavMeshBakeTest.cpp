@@ -87,6 +87,15 @@ TEST_F(NavigationTest, ARefusedBakeSaysWhyWhenAgentsNeedIt) {
     EXPECT_FALSE(agent().isOnNavMesh());
 }
 
+TEST_F(NavigationTest, GeometryTooWideForOneMeshIsRefusedWithAReason) {
+    h.loadScene("s",
+                LevelText().box("Plain", {0, -0.5f, 0}, {5000, 1, 5000}).agent({0, 0, 0}).text());
+    EXPECT_FALSE(navigation().hasNavMesh());
+    EXPECT_TRUE(h.engine().log().contains(
+        "No navigation mesh for scene \"s\": the static geometry spans 25000 x 25000 cells, "
+        "more than one mesh of 16777216 cells"));
+}
+
 TEST_F(NavigationTest, TheMeshIsBakedForTheLargestAgent) {
     // A 1.2 m gap fits an agent of radius 0.4 but not one of radius 0.7.
     LevelText level = floorLevel();

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace ah {
 
@@ -37,8 +38,12 @@ bool CharacterMover::walkableUnder(Vec3 contact, Vec3 center) const {
     const float length = glm::length(away);
     away = length > 1e-4f ? away / length * 0.01f : Vec3(0.0f);
     const Vec3 origin{contact.x + away.x, contact.y + stepOffset_, contact.z + away.z};
+    std::uint32_t solid = 0; // the layers the body stands on
+    for (int layer = 0; layer < 32; ++layer) {
+        solid |= casts_.layersCollide(self_.layer(), layer) ? 1u << layer : 0u;
+    }
     const auto ground =
-        casts_.raycast({origin, {0.0f, -1.0f, 0.0f}}, stepOffset_ + 0.1f, 0xFFFFFFFFu, false);
+        casts_.raycast({origin, {0.0f, -1.0f, 0.0f}}, stepOffset_ + 0.1f, solid, false);
     return !ground || walkable(ground->normal);
 }
 

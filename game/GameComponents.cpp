@@ -1,6 +1,7 @@
 #include "game/GameComponents.h"
 
 #include "game/ads/AdsComponents.h"
+#include "game/enemy/EnemyControl.h"
 #include "game/interface/ControlTypeScript.h"
 #include "game/interface/UIController.h"
 #include "game/player/FirstPersonController.h"
@@ -17,6 +18,7 @@ namespace game {
 
 void registerGameComponents(ah::ComponentRegistry& r) {
     r.add<FirstPersonController>("FirstPersonController");
+    r.add<EnemyControl>("EnemyControl");
     r.add<UIController>("UIController");
     r.add<DoorContrScript>("DoorContrScript");
     r.add<LockControl>("LockControl");

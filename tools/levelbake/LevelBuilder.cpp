@@ -730,7 +730,7 @@ private:
         }
         const Json& p = *player_;
         Json player = {{"template", "player"},
-                       {"position", vec(p["x"].get<float>(), p["y"].get<float>() + 0.95f, p["z"].get<float>())},
+                       {"position", vec(p["x"].get<float>(), p["y"].get<float>() + 0.02f, p["z"].get<float>())},
                        {"rotation", vec(0, -plan_.playerFacing, 0)}};
         objects.push_back(std::move(player));
         Json patrolPaths = Json::array();
@@ -745,7 +745,7 @@ private:
         }
         if (enemy_) {
             const Json& e = *enemy_;
-            Json enemy = {{"template", "enemy"},
+            Json enemy = {{"template", "stalker"},
                           {"position", vec(e["x"].get<float>(), e["y"].get<float>(), e["z"].get<float>())},
                           {"components", Json::array({{{"type", "EnemyControl"}, {"patrolPoints", patrolPaths}}})}};
             objects.push_back(std::move(enemy));

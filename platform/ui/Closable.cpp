@@ -4,8 +4,12 @@
 
 namespace ah {
 
-void Closable::describe(TypeBuilder<Closable>& t) { t.operation("Close", &Closable::Close); }
+void Closable::describe(TypeBuilder<Closable>& t) {
+    t.operation("Close", &Closable::Close);
+}
 
-void Closable::Close() { object().setActive(false); }
+void Closable::Close() {
+    object().setActive(false);
+}
 
 } // namespace ah

@@ -9,7 +9,9 @@ void HideAfter::describe(TypeBuilder<HideAfter>& t) {
     t.field("seconds", &HideAfter::seconds_);
 }
 
-void HideAfter::onActivated() { shownAt_ = time().unscaledTime(); }
+void HideAfter::onActivated() {
+    shownAt_ = time().unscaledTime();
+}
 
 void HideAfter::onFrame() {
     // Written so that a NaN (or negative) count hides at once rather than never.

@@ -9,14 +9,14 @@ namespace {
 
 TEST(ClosablePanel, HidesItselfWhenItsCloseButtonIsClickedAndNothingElse) {
     UiHarness ui;
-    ui.load(canvasScene(
-        widget("Panel", {0, 0, 400, 300}, R"({ "type": "Image" }, { "type": "Closable" })",
-               R"("children": [ )" +
-                   widget("Close", {20, 20, 100, 50},
-                          R"({ "type": "Image" },
+    ui.load(canvasScene(widget("Panel", {0, 0, 400, 300},
+                               R"({ "type": "Image" }, { "type": "Closable" })",
+                               R"("children": [ )" +
+                                   widget("Close", {20, 20, 100, 50},
+                                          R"({ "type": "Image" },
                              { "type": "Button", "onClick": [ { "target": "..", "operation": "Close" } ] })") +
-                   " ]") +
-        ", " + widget("Other", {500, 0, 100, 100}, R"({ "type": "Image" })")));
+                                   " ]") +
+                        ", " + widget("Other", {500, 0, 100, 100}, R"({ "type": "Image" })")));
     ui.tap({200, 200});
     EXPECT_TRUE(ui.object("Canvas/Panel").activeSelf()) << "a tap on the panel itself";
     ui.tap({70, 45});

@@ -8,7 +8,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiSystem.h"
-#include "tests/platform/storage/TempDir.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/EngineHarness.h"
 
 #include <gtest/gtest.h>

@@ -751,8 +751,16 @@ private:
             objects.push_back(std::move(enemy));
         }
         objects.push_back({{"template", "minimap_camera"}});
-        objects.push_back({{"template", "level_canvas"},
-                           {"components", Json::array({{{"type", "UIController"}, {"pagesRequired", plan_.pagesRequired}}})}});
+        // The counter shows the level's own goal before the first page is found.
+        const Json pagesText = {{"name", "Pages"},
+                                {"components", Json::array({{{"type", "Text"},
+                                                             {"text", "0/" + std::to_string(plan_.pagesRequired)}}})}};
+        objects.push_back(
+            {{"template", "level_canvas"},
+             {"components", Json::array({{{"type", "UIController"}, {"pagesRequired", plan_.pagesRequired}}})},
+             {"children", Json::array({{{"name", "HUD"},
+                                        {"children", Json::array({{{"name", "PageCounter"},
+                                                                   {"children", Json::array({pagesText})}}})}}})}});
         return true;
     }
 

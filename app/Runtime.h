@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CommandLine.h"
+#include "app/autoplay/AutoplaySession.h"
 #include "platform/adsdk/BuildSettings.h"
 #include "platform/engine/ContentConfig.h"
 #include "platform/engine/Engine.h"
@@ -22,6 +23,8 @@ public:
     Runtime& operator=(const Runtime&) = delete;
 
     ah::Engine& engine() { return *engine_; }
+    // With --autoplay, the bot's session; null otherwise.
+    AutoplaySession* autoplay() const { return autoplay_; }
     const Options& options() const { return options_; }
 
     // Reads the content config, adds the systems and loads the first scene (or --scene).
@@ -45,7 +48,10 @@ private:
     // content/config/build.json with the command line's overrides. An error text.
     std::string readBuildSettings();
 
+    std::vector<std::string> autoplayLevels() const;
+
     Options options_;
+    AutoplaySession* autoplay_ = nullptr;
     std::unique_ptr<ah::Engine> engine_;
     ah::SceneConfig sceneConfig_;
     ah::BuildSettings buildSettings_;

@@ -3,6 +3,7 @@
 #include "app/sandbox/DoorSwinger.h"
 #include "app/sandbox/LifecycleNarrator.h"
 #include "game/GameComponents.h"
+#include "game/menus/StoredSettings.h"
 #include "platform/adsdk/AdNetworks.h"
 #include "platform/adsdk/NullAdPresenter.h"
 #include "platform/adsdk/WidgetAdPresenter.h"
@@ -225,6 +226,11 @@ std::string Runtime::start() {
     error = startRecordingOrReplay();
     if (!error.empty()) {
         return error;
+    }
+    if (!options_.scene.empty()) {
+        // Straight into a scene, past the main menu that writes the first-run settings: a
+        // fresh install would otherwise start a level with a look sensitivity of 0.
+        game::StoredSettings::writeFirstRunDefaults(engine_->system<ah::SettingsStore>());
     }
     const std::string first = options_.scene.empty() ? sceneConfig_.firstScene : options_.scene;
     return engine_->scenes().loadNow(first);

@@ -1,6 +1,7 @@
 #include "game/GameComponents.h"
 
 #include "game/ads/AdsComponents.h"
+#include "game/enemy/EnemyControl.h"
 #include "game/interface/AlphaButtonClickMask.h"
 #include "game/interface/ControlTypeScript.h"
 #include "game/interface/LocalScript.h"
@@ -28,6 +29,7 @@ namespace game {
 
 void registerGameComponents(ah::ComponentRegistry& r) {
     r.add<FirstPersonController>("FirstPersonController");
+    r.add<EnemyControl>("EnemyControl");
     r.add<UIController>("UIController");
     r.add<ControlTypeScript>("ControlTypeScript");
     r.add<LocalScript>("LocalScript");

@@ -305,10 +305,9 @@ void FirstPersonController::onBodyTouch(const ah::BodyTouch& touch) {
     if (body == nullptr || body->isKinematic()) {
         return;
     }
-    // The body's velocity as it touched: after a move the body blocked, its velocity is zero,
+    // The body's velocity as it ran in: after a move the body blocked, its velocity is zero,
     // and a push by that would never move anything.
-    const ah::Vec3 velocity = touch.moveDirection * (touch.moveLength / time().fixedDeltaTime());
-    body->addImpulseAtPoint(velocity * 0.1f, touch.point);
+    body->addImpulseAtPoint(touch.bodyVelocity * 0.1f, touch.point);
 }
 
 void FirstPersonController::RunButtonDown() { runHeld = true; }

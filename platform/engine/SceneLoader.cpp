@@ -41,8 +41,8 @@ std::shared_ptr<Json> parseLimited(std::string_view text, std::string& error) {
     }
 }
 
-// A template copy in a scene may override the template's own keys and its components'
-// fields, and add components and children.
+// A template copy in a scene may override the template's own keys, its components' fields
+// and its children (by name), and add components and children.
 void mergeInto(Json& base, const Json& overlay) {
     for (auto it = overlay.begin(); it != overlay.end(); ++it) {
         const std::string& key = it.key();
@@ -64,8 +64,18 @@ void mergeInto(Json& base, const Json& overlay) {
                 }
             }
         } else if (key == "children" && base.contains("children") && it->is_array()) {
+            // A child named like one of the template's changes that one; others are added.
+            Json& children = base["children"];
             for (const Json& child : *it) {
-                base["children"].push_back(child);
+                const std::string name = child.is_object() ? child.value("name", "") : "";
+                auto same = std::find_if(children.begin(), children.end(), [&](const Json& c) {
+                    return !name.empty() && c.is_object() && c.value("name", "") == name;
+                });
+                if (same != children.end()) {
+                    mergeInto(*same, child);
+                } else {
+                    children.push_back(child);
+                }
             }
         } else {
             base[key] = *it;

@@ -13,10 +13,14 @@ constexpr Vec3 kPlaceSearch{1.0f, 2.0f, 1.0f};
 constexpr Vec3 kTargetSearch{2.0f, 4.0f, 2.0f};
 constexpr float kArrived = 1e-3f;
 
-Vec3 at(const float* points, int i) { return {points[i * 3], points[i * 3 + 1], points[i * 3 + 2]}; }
+Vec3 at(const float* points, int i) {
+    return {points[i * 3], points[i * 3 + 1], points[i * 3 + 2]};
+}
 } // namespace
 
-AgentMotion::AgentMotion(NavAgent& agent) : agent_(agent) { corridor_.init(NavMesh::kMaxPath); }
+AgentMotion::AgentMotion(NavAgent& agent) : agent_(agent) {
+    corridor_.init(NavMesh::kMaxPath);
+}
 
 Vec3 AgentMotion::position() const {
     const float* p = corridor_.getPos();
@@ -126,7 +130,8 @@ void AgentMotion::advance(NavMesh& mesh, float dt) {
     // Brakes so as to stop at the stopping distance, never faster than the agent's speed.
     const float accel = std::max(0.0f, agent_.acceleration);
     const float wanted = std::min(std::max(0.0f, agent_.speed()), std::sqrt(2.0f * accel * free));
-    speed_ = speed_ < wanted ? std::min(wanted, speed_ + accel * dt) : std::max(wanted, speed_ - accel * dt);
+    speed_ = speed_ < wanted ? std::min(wanted, speed_ + accel * dt)
+                             : std::max(wanted, speed_ - accel * dt);
     float step = std::min(speed_ * dt, free);
     Vec3 next = start;
     for (int i = 1; i < count && step > 0.0f; ++i) {

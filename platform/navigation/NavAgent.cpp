@@ -27,17 +27,25 @@ Vec3 NavAgent::destination() const {
     return motion_ != nullptr ? motion_->destination() : transform().position();
 }
 
-void NavAgent::setSpeed(float speed) { speed_ = std::max(0.0f, speed); }
+void NavAgent::setSpeed(float speed) {
+    speed_ = std::max(0.0f, speed);
+}
 
-void NavAgent::setStoppingDistance(float distance) { stoppingDistance_ = std::max(0.0f, distance); }
+void NavAgent::setStoppingDistance(float distance) {
+    stoppingDistance_ = std::max(0.0f, distance);
+}
 
-Vec3 NavAgent::velocity() const { return motion_ != nullptr ? motion_->velocity() : Vec3(0.0f); }
+Vec3 NavAgent::velocity() const {
+    return motion_ != nullptr ? motion_->velocity() : Vec3(0.0f);
+}
 
 float NavAgent::remainingDistance() const {
     return motion_ != nullptr ? motion_->remaining() : std::numeric_limits<float>::infinity();
 }
 
-bool NavAgent::pathPending() const { return motion_ != nullptr && motion_->pending(); }
+bool NavAgent::pathPending() const {
+    return motion_ != nullptr && motion_->pending();
+}
 
 bool NavAgent::warp(Vec3 position) {
     NavMesh* mesh = motion_ != nullptr ? engine().system<NavigationSystem>().mesh() : nullptr;
@@ -48,7 +56,9 @@ bool NavAgent::warp(Vec3 position) {
     return true;
 }
 
-bool NavAgent::isOnNavMesh() const { return motion_ != nullptr && motion_->placed(); }
+bool NavAgent::isOnNavMesh() const {
+    return motion_ != nullptr && motion_->placed();
+}
 
 void NavAgent::onActivated() {
     speed_ = std::max(0.0f, speed_);

@@ -11,6 +11,8 @@ namespace {
 
 constexpr unsigned short kWalkFlag = 1;
 constexpr int kQueryNodes = 4096;
+// One tile of 4096 x 4096 cells: 800 m across at 0.2 m, far beyond any building.
+constexpr long long kMaxCells = 4096LL * 4096LL;
 
 template <class T, void (*Free)(T*)> struct RecastDeleter {
     void operator()(T* p) const { Free(p); }
@@ -32,16 +34,18 @@ rcConfig configFor(const NavMeshSettings& s, const float* bmin, const float* bma
     rcConfig cfg{};
     cfg.cs = s.cellSize;
     cfg.ch = s.cellHeight;
-    cfg.walkableSlopeAngle = s.agentMaxSlope;
-    cfg.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / cfg.ch));
-    cfg.walkableClimb = static_cast<int>(std::floor(s.agentMaxClimb / cfg.ch));
-    cfg.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / cfg.cs));
-    cfg.maxEdgeLen = static_cast<int>(s.edgeMaxLength / cfg.cs);
-    cfg.maxSimplificationError = s.edgeMaxError;
-    cfg.minRegionArea = static_cast<int>(s.regionMinSize * s.regionMinSize);
-    cfg.mergeRegionArea = static_cast<int>(s.regionMergeSize * s.regionMergeSize);
+    cfg.walkableSlopeAngle = std::clamp(s.agentMaxSlope, 0.0f, 90.0f);
+    cfg.walkableHeight = std::max(3, static_cast<int>(std::ceil(s.agentHeight / cfg.ch)));
+    cfg.walkableClimb = std::max(0, static_cast<int>(std::floor(s.agentMaxClimb / cfg.ch)));
+    cfg.walkableRadius = std::max(0, static_cast<int>(std::ceil(s.agentRadius / cfg.cs)));
+    cfg.maxEdgeLen = std::max(0, static_cast<int>(s.edgeMaxLength / cfg.cs));
+    cfg.maxSimplificationError = std::max(0.1f, s.edgeMaxError);
+    cfg.minRegionArea = static_cast<int>(std::max(0.0f, s.regionMinSize * s.regionMinSize));
+    cfg.mergeRegionArea = static_cast<int>(std::max(0.0f, s.regionMergeSize * s.regionMergeSize));
     cfg.maxVertsPerPoly = DT_VERTS_PER_POLYGON;
-    cfg.detailSampleDist = s.detailSampleDistance < 0.9f ? 0.0f : cfg.cs * s.detailSampleDistance;
+    // Recast cannot build surface detail without any samples (it never returns), so at least
+    // one cell apart.
+    cfg.detailSampleDist = cfg.cs * std::max(1.0f, s.detailSampleDistance);
     cfg.detailSampleMaxError = cfg.ch * s.detailSampleMaxError;
     rcVcopy(cfg.bmin, bmin);
     rcVcopy(cfg.bmax, bmax);
@@ -73,6 +77,12 @@ std::unique_ptr<NavMesh> NavMesh::bake(const std::vector<Vec3>& vertices,
     float bmax[3];
     rcCalcBounds(flat.data(), vertexCount, bmin, bmax);
     const rcConfig cfg = configFor(settings, bmin, bmax);
+    if (static_cast<long long>(cfg.width) * cfg.height > kMaxCells) {
+        error = "the static geometry spans " + std::to_string(cfg.width) + " x " +
+                std::to_string(cfg.height) + " cells, more than one mesh of " +
+                std::to_string(kMaxCells) + " cells";
+        return nullptr;
+    }
     rcContext context(false);
 
     Heightfield solid(rcAllocHeightfield());
@@ -95,16 +105,20 @@ std::unique_ptr<NavMesh> NavMesh::bake(const std::vector<Vec3>& vertices,
     rcFilterWalkableLowHeightSpans(&context, cfg.walkableHeight, *solid);
 
     CompactHeightfield open(rcAllocCompactHeightfield());
-    if (!open || !rcBuildCompactHeightfield(&context, cfg.walkableHeight, cfg.walkableClimb, *solid, *open) ||
+    if (!open ||
+        !rcBuildCompactHeightfield(&context, cfg.walkableHeight, cfg.walkableClimb, *solid,
+                                   *open) ||
         !rcErodeWalkableArea(&context, cfg.walkableRadius, *open) ||
-        !rcBuildDistanceField(&context, *open) ||
-        !rcBuildRegions(&context, *open, 0, cfg.minRegionArea, cfg.mergeRegionArea)) {
+        // Monotone regions: a level bakes in a third less time than with the watershed, and
+        // rooms and corridors still come out as plain strips.
+        !rcBuildRegionsMonotone(&context, *open, 0, cfg.minRegionArea, cfg.mergeRegionArea)) {
         error = "the walkable area could not be divided into regions";
         return nullptr;
     }
     solid.reset();
     ContourSet contours(rcAllocContourSet());
-    if (!contours || !rcBuildContours(&context, *open, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours)) {
+    if (!contours ||
+        !rcBuildContours(&context, *open, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours)) {
         error = "the region outlines could not be traced";
         return nullptr;
     }
@@ -153,7 +167,8 @@ std::unique_ptr<NavMesh> NavMesh::bake(const std::vector<Vec3>& vertices,
     TileData tile;
     int tileSize = 0;
     if (!dtCreateNavMeshData(&params, &tile.bytes, &tileSize)) {
-        error = "the mesh is too large for one tile (" + std::to_string(polys->nverts) + " vertices)";
+        error =
+            "the mesh is too large for one tile (" + std::to_string(polys->nverts) + " vertices)";
         return nullptr;
     }
 
@@ -166,7 +181,8 @@ std::unique_ptr<NavMesh> NavMesh::bake(const std::vector<Vec3>& vertices,
     }
     tile.bytes = nullptr; // the mesh owns it now
     navMesh->query_.reset(dtAllocNavMeshQuery());
-    if (!navMesh->query_ || dtStatusFailed(navMesh->query_->init(navMesh->mesh_.get(), kQueryNodes))) {
+    if (!navMesh->query_ ||
+        dtStatusFailed(navMesh->query_->init(navMesh->mesh_.get(), kQueryNodes))) {
         error = "out of memory for path searches";
         return nullptr;
     }

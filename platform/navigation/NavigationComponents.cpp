@@ -5,6 +5,8 @@
 
 namespace ah {
 
-void registerNavigationComponents(ComponentRegistry& registry) { registry.add<NavAgent>("NavAgent"); }
+void registerNavigationComponents(ComponentRegistry& registry) {
+    registry.add<NavAgent>("NavAgent");
+}
 
 } // namespace ah

@@ -16,7 +16,9 @@ NavigationSystem::NavigationSystem(Engine& engine) : engine_(engine) {}
 
 NavigationSystem::~NavigationSystem() = default;
 
-int NavigationSystem::polygonCount() const { return mesh_ != nullptr ? mesh_->polygonCount() : 0; }
+int NavigationSystem::polygonCount() const {
+    return mesh_ != nullptr ? mesh_->polygonCount() : 0;
+}
 
 bool NavigationSystem::bake() {
     std::vector<Vec3> vertices;
@@ -118,7 +120,9 @@ void NavigationSystem::onFrame(float dt) {
     }
 }
 
-void NavigationSystem::onSceneLoaded() { bake(); }
+void NavigationSystem::onSceneLoaded() {
+    bake();
+}
 
 void NavigationSystem::onSceneUnloading() {
     for (const auto& motion : agents_) {

@@ -50,18 +50,20 @@ CollisionFlags CharacterBody::move(Vec3 displacement) {
     // The object may have been put somewhere by code since the last move.
     world.scene_->placeCharacter(*entry);
     const Vec3 start = worldPose().position;
-    const CharacterMove result =
-        CharacterMover(*world.scene_, *entry, *this).move(start, displacement, isGrounded());
+    const CharacterMove result = CharacterMover(world.scene_->casts(), *entry, *this)
+                                     .move(start, displacement, isGrounded());
     transform().setPosition(transform().position() + (result.center - start));
     world.scene_->placeCharacter(*entry);
 
+    const Vec3 before = velocity_;
     const float dt = time().deltaTime();
     velocity_ = dt > 0.0f ? (result.center - start) / dt : Vec3(0.0f);
     lastFlags_ = result.flags;
     const float length = glm::length(displacement);
     const Vec3 direction = length > 0.0f ? displacement / length : Vec3(0.0f);
     for (const CharacterTouch& t : result.touches) {
-        world.events_->queueTouch(*this, *t.collider, {t.collider, t.point, t.normal, direction, length});
+        world.events_->queueTouch(*this, *t.collider,
+                                  {t.collider, t.point, t.normal, direction, length, before});
     }
     return lastFlags_;
 }

@@ -8,7 +8,8 @@ namespace ah {
 // An upright capsule moved only by code: move() sweeps it through the world, sliding along
 // what it meets, stepping up ledges no higher than stepOffset and refusing to climb slopes
 // steeper than slopeLimit. It is solid to dynamic bodies and rays, and it enters trigger
-// volumes. It ignores its object's rotation and scale.
+// volumes. It stays upright whatever its object's rotation (only its centre offset turns with
+// the object) and ignores the object's scale.
 //
 // What a move ran into is told to the BodyTouchListener components of its object after the
 // physics step of the fixed step the move was made in (a move made in a frame, after the next).

@@ -1,10 +1,12 @@
 #include "platform/physics/CharacterMover.h"
 
+#include "platform/physics/CastQueries.h"
 #include "platform/physics/CharacterBody.h"
-#include "platform/physics/PhysicsScene.h"
+#include "platform/physics/PhysicsEntries.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace ah {
 
@@ -13,16 +15,20 @@ constexpr int kSlideIterations = 4;
 constexpr int kDepenetrationIterations = 3;
 constexpr float kTinyMove = 1e-6f;
 
-float horizontalLength(Vec3 v) { return std::sqrt(v.x * v.x + v.z * v.z); }
+float horizontalLength(Vec3 v) {
+    return std::sqrt(v.x * v.x + v.z * v.z);
+}
 } // namespace
 
-CharacterMover::CharacterMover(const PhysicsScene& scene, const ColliderEntry& self,
+CharacterMover::CharacterMover(const CastQueries& casts, const ColliderEntry& self,
                                const CharacterBody& body)
-    : scene_(scene), self_(self), skin_(std::max(0.0f, body.skinWidth)),
+    : casts_(casts), self_(self), skin_(std::max(0.0f, body.skinWidth)),
       stepOffset_(std::max(0.0f, body.stepOffset)),
       minWalkableY_(std::cos(glm::radians(std::clamp(body.slopeLimit, 0.0f, 90.0f))) - 1e-4f) {}
 
-bool CharacterMover::walkable(Vec3 normal) const { return normal.y >= minWalkableY_; }
+bool CharacterMover::walkable(Vec3 normal) const {
+    return normal.y >= minWalkableY_;
+}
 
 bool CharacterMover::walkableUnder(Vec3 contact, Vec3 center) const {
     // A sweep meets a ledge's edge with a normal as steep as the capsule's curve there, so
@@ -32,8 +38,12 @@ bool CharacterMover::walkableUnder(Vec3 contact, Vec3 center) const {
     const float length = glm::length(away);
     away = length > 1e-4f ? away / length * 0.01f : Vec3(0.0f);
     const Vec3 origin{contact.x + away.x, contact.y + stepOffset_, contact.z + away.z};
+    std::uint32_t solid = 0; // the layers the body stands on
+    for (int layer = 0; layer < 32; ++layer) {
+        solid |= casts_.layersCollide(self_.layer(), layer) ? 1u << layer : 0u;
+    }
     const auto ground =
-        scene_.raycast({origin, {0.0f, -1.0f, 0.0f}}, stepOffset_ + 0.1f, 0xFFFFFFFFu, false);
+        casts_.raycast({origin, {0.0f, -1.0f, 0.0f}}, stepOffset_ + 0.1f, solid, false);
     return !ground || walkable(ground->normal);
 }
 
@@ -53,7 +63,7 @@ CharacterMover::Pass CharacterMover::rise(Vec3 center, float height, CharacterMo
                                           bool report) const {
     Pass pass{center};
     const Vec3 target = center + Vec3(0.0f, height, 0.0f);
-    const auto hit = scene_.sweepCharacter(self_, center, target);
+    const auto hit = casts_.sweepCharacter(self_, center, target);
     if (!hit) {
         pass.center = target;
         return pass;
@@ -70,7 +80,7 @@ CharacterMover::Pass CharacterMover::rise(Vec3 center, float height, CharacterMo
 CharacterMover::Pass CharacterMover::fall(Vec3 center, float depth, CharacterMove& out) const {
     Pass pass{center};
     const Vec3 target = center - Vec3(0.0f, depth, 0.0f);
-    const auto hit = scene_.sweepCharacter(self_, center, target);
+    const auto hit = casts_.sweepCharacter(self_, center, target);
     if (!hit) {
         pass.center = target;
         return pass;
@@ -91,7 +101,7 @@ CharacterMover::Pass CharacterMover::slide(Vec3 center, Vec3 motion, CharacterMo
         if (length < kTinyMove) {
             break;
         }
-        const auto hit = scene_.sweepCharacter(self_, pass.center, pass.center + motion);
+        const auto hit = casts_.sweepCharacter(self_, pass.center, pass.center + motion);
         if (!hit) {
             pass.center += motion;
             break;
@@ -126,7 +136,7 @@ CharacterMove CharacterMover::move(Vec3 center, Vec3 displacement, bool grounded
     CharacterMove out;
     // Out of anything that moved into the body since its last move (a door, a body).
     for (int i = 0; i < kDepenetrationIterations; ++i) {
-        const Vec3 push = scene_.characterPenetration(self_, center);
+        const Vec3 push = casts_.characterPenetration(self_, center);
         if (glm::length(push) < 1e-5f) {
             break;
         }
@@ -148,9 +158,10 @@ CharacterMove CharacterMover::move(Vec3 center, Vec3 displacement, bool grounded
             const Pass up = rise(center, stepOffset_, stepOut, false);
             const Pass across = slide(up.center, along, stepOut);
             const float raised = up.center.y - center.y;
-            const Pass down = fall(across.center, raised + std::max(0.0f, -displacement.y), stepOut);
-            const float further = horizontalLength(down.center - center) -
-                                  horizontalLength(flat.center - center);
+            const Pass down =
+                fall(across.center, raised + std::max(0.0f, -displacement.y), stepOut);
+            const float further =
+                horizontalLength(down.center - center) - horizontalLength(flat.center - center);
             if (down.landed && further > 1e-4f && down.center.y - center.y <= stepOffset_ + skin_ &&
                 walkableUnder(down.contact, down.center)) {
                 out = std::move(stepOut);

@@ -10,7 +10,7 @@ namespace ah {
 
 class CharacterBody;
 class Collider;
-class PhysicsScene;
+class CastQueries;
 struct ColliderEntry;
 
 struct CharacterTouch {
@@ -33,7 +33,7 @@ struct CharacterMove {
 // than the step offset and landed on ground no steeper than the slope limit.
 class CharacterMover {
 public:
-    CharacterMover(const PhysicsScene& scene, const ColliderEntry& self, const CharacterBody& body);
+    CharacterMover(const CastQueries& casts, const ColliderEntry& self, const CharacterBody& body);
     CharacterMove move(Vec3 center, Vec3 displacement, bool grounded) const;
 
 private:
@@ -51,7 +51,7 @@ private:
     bool walkable(Vec3 normal) const;
     bool walkableUnder(Vec3 contact, Vec3 center) const;
 
-    const PhysicsScene& scene_;
+    const CastQueries& casts_;
     const ColliderEntry& self_;
     float skin_;
     float stepOffset_;

@@ -17,19 +17,26 @@ ShapePose Collider::worldPose() const {
     return {t.position() + rotation * (center * t.lossyScale()), rotation};
 }
 
-Vec3 Collider::worldScale() const { return transform().lossyScale(); }
+Vec3 Collider::worldScale() const {
+    return transform().lossyScale();
+}
 
 bool Collider::bakesIntoNavigation() const {
     return isActiveAndEnabled() && !isTrigger && navigationStatic &&
            object().getComponent<Rigidbody>() == nullptr;
 }
 
-void Collider::appendWorldTriangles(std::vector<Vec3>& vertices, std::vector<int>& triangles) const {
+void Collider::appendWorldTriangles(std::vector<Vec3>& vertices,
+                                    std::vector<int>& triangles) const {
     appendShapeTriangles(worldShape(), worldPose(), vertices, triangles);
 }
 
-void Collider::onActivated() { engine().system<PhysicsWorld>().addCollider(*this); }
+void Collider::onActivated() {
+    engine().system<PhysicsWorld>().addCollider(*this);
+}
 
-void Collider::onDeactivated() { engine().system<PhysicsWorld>().removeCollider(*this); }
+void Collider::onDeactivated() {
+    engine().system<PhysicsWorld>().removeCollider(*this);
+}
 
 } // namespace ah

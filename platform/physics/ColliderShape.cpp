@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/constants.hpp>
+#include <limits>
 
 namespace ah {
 
@@ -13,12 +14,15 @@ namespace {
 constexpr int kRoundSegments = 8;
 constexpr int kRoundRings = 4; // per half sphere
 
-float capsuleHalfSegment(const ColliderShape& s) { return std::max(0.0f, s.height * 0.5f - s.radius); }
+float capsuleHalfSegment(const ColliderShape& s) {
+    return std::max(0.0f, s.height * 0.5f - s.radius);
+}
 
 // A sphere (or capsule, when halfSegment > 0) as rings of quads from pole to pole.
 void appendRound(const ColliderShape& shape, const ShapePose& pose, std::vector<Vec3>& vertices,
                  std::vector<int>& triangles) {
-    const float half = shape.kind == ColliderShape::Kind::Capsule ? capsuleHalfSegment(shape) : 0.0f;
+    const float half =
+        shape.kind == ColliderShape::Kind::Capsule ? capsuleHalfSegment(shape) : 0.0f;
     const int base = static_cast<int>(vertices.size());
     const int rings = kRoundRings * 2 + 1; // latitude lines from the top pole to the bottom one
     for (int ring = 0; ring <= rings; ++ring) {
@@ -63,14 +67,120 @@ void appendBox(const ColliderShape& shape, const ShapePose& pose, std::vector<Ve
     }
 }
 
+std::optional<ShapeRayHit> rayBox(Vec3 o, Vec3 d, Vec3 h, float maxDistance) {
+    float near = -std::numeric_limits<float>::infinity();
+    float far = std::numeric_limits<float>::infinity();
+    int axis = -1;
+    float side = 0.0f;
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(d[i]) < 1e-12f) {
+            if (std::abs(o[i]) > h[i]) {
+                return std::nullopt;
+            }
+            continue;
+        }
+        float t1 = (-h[i] - o[i]) / d[i];
+        float t2 = (h[i] - o[i]) / d[i];
+        float entering = -1.0f; // through the face on the negative side
+        if (t1 > t2) {
+            std::swap(t1, t2);
+            entering = 1.0f;
+        }
+        if (t1 > near) {
+            near = t1;
+            axis = i;
+            side = entering;
+        }
+        far = std::min(far, t2);
+        if (near > far) {
+            return std::nullopt;
+        }
+    }
+    if (axis < 0 || near < 0.0f || near > maxDistance) {
+        return std::nullopt; // inside, behind or too far
+    }
+    ShapeRayHit hit{near, Vec3(0.0f)};
+    hit.normal[axis] = side;
+    return hit;
+}
+
+// A ray from outside the sphere.
+std::optional<ShapeRayHit> raySphere(Vec3 o, Vec3 d, Vec3 centre, float r, float maxDistance) {
+    const Vec3 m = o - centre;
+    const float b = glm::dot(m, d);
+    const float c = glm::dot(m, m) - r * r;
+    const float disc = b * b - c;
+    if (c <= 0.0f || b > 0.0f || disc < 0.0f) {
+        return std::nullopt;
+    }
+    const float t = -b - std::sqrt(disc);
+    if (t > maxDistance) {
+        return std::nullopt;
+    }
+    return ShapeRayHit{t, glm::normalize(m + d * t)};
+}
+
+// A ray from outside the capsule: the side of its cylinder, or one of its end spheres.
+std::optional<ShapeRayHit> rayCapsule(Vec3 o, Vec3 d, float r, float half, float maxDistance) {
+    std::optional<ShapeRayHit> best;
+    const float a = d.x * d.x + d.z * d.z;
+    if (a > 1e-12f) {
+        const float b = o.x * d.x + o.z * d.z;
+        const float c = o.x * o.x + o.z * o.z - r * r;
+        const float disc = b * b - a * c;
+        if (disc >= 0.0f) {
+            const float t = (-b - std::sqrt(disc)) / a;
+            const float y = o.y + t * d.y;
+            if (t >= 0.0f && t <= maxDistance && std::abs(y) <= half) {
+                best = ShapeRayHit{t, glm::normalize(Vec3(o.x + t * d.x, 0.0f, o.z + t * d.z))};
+            }
+        }
+    }
+    for (float end : {half, -half}) {
+        const auto cap = raySphere(o, d, {0.0f, end, 0.0f}, r, maxDistance);
+        if (cap && (!best || cap->distance < best->distance)) {
+            best = cap;
+        }
+    }
+    return best;
+}
+
 } // namespace
+
+std::optional<ShapeRayHit> raycastShape(const ColliderShape& shape, const ShapePose& pose,
+                                        Vec3 origin, Vec3 direction, float maxDistance) {
+    if (shape.kind == ColliderShape::Kind::Mesh || shapeContains(shape, pose, origin)) {
+        return std::nullopt;
+    }
+    const Quat toLocal = glm::inverse(pose.rotation);
+    const Vec3 o = toLocal * (origin - pose.position);
+    const Vec3 d = toLocal * direction;
+    std::optional<ShapeRayHit> hit;
+    switch (shape.kind) {
+    case ColliderShape::Kind::Box:
+        hit = rayBox(o, d, shape.halfExtents, maxDistance);
+        break;
+    case ColliderShape::Kind::Sphere:
+        hit = raySphere(o, d, Vec3(0.0f), shape.radius, maxDistance);
+        break;
+    case ColliderShape::Kind::Capsule:
+        hit = rayCapsule(o, d, shape.radius, capsuleHalfSegment(shape), maxDistance);
+        break;
+    case ColliderShape::Kind::Mesh:
+        break;
+    }
+    if (hit) {
+        hit->normal = pose.rotation * hit->normal;
+    }
+    return hit;
+}
 
 bool shapeContains(const ColliderShape& shape, const ShapePose& pose, Vec3 point) {
     const Vec3 local = glm::inverse(pose.rotation) * (point - pose.position);
     switch (shape.kind) {
     case ColliderShape::Kind::Box:
-        return std::abs(local.x) <= shape.halfExtents.x && std::abs(local.y) <= shape.halfExtents.y &&
-               std::abs(local.z) <= shape.halfExtents.z;
+        return std::abs(local.x) <= shape.halfExtents.x &&
+               std::abs(local.y) <= shape.halfExtents.y && std::abs(local.z) <= shape.halfExtents.z;
     case ColliderShape::Kind::Sphere:
         return glm::dot(local, local) <= shape.radius * shape.radius;
     case ColliderShape::Kind::Capsule: {

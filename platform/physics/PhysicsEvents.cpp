@@ -24,7 +24,8 @@ void PhysicsEvents::update(const std::vector<OverlapPair>& now) {
     while (i < meetings_.size() || j < now.size()) {
         const bool oldLeft = i < meetings_.size();
         const bool newLeft = j < now.size();
-        if (oldLeft && (!newLeft || before(meetings_[i].idA, meetings_[i].idB, now[j].idA, now[j].idB))) {
+        if (oldLeft &&
+            (!newLeft || before(meetings_[i].idA, meetings_[i].idB, now[j].idA, now[j].idB))) {
             const Meeting& m = meetings_[i++];
             if (m.announced) {
                 leaves.push_back({false, m.idA, m.idB, m.a, m.b});
@@ -59,10 +60,11 @@ void PhysicsEvents::colliderGone(std::uint64_t id) {
 }
 
 PhysicsEvents::Meeting* PhysicsEvents::find(std::uint64_t idA, std::uint64_t idB) {
-    auto it = std::lower_bound(meetings_.begin(), meetings_.end(), std::make_pair(idA, idB),
-                               [](const Meeting& m, const std::pair<std::uint64_t, std::uint64_t>& k) {
-                                   return before(m.idA, m.idB, k.first, k.second);
-                               });
+    auto it =
+        std::lower_bound(meetings_.begin(), meetings_.end(), std::make_pair(idA, idB),
+                         [](const Meeting& m, const std::pair<std::uint64_t, std::uint64_t>& k) {
+                             return before(m.idA, m.idB, k.first, k.second);
+                         });
     return it != meetings_.end() && it->idA == idA && it->idB == idB ? &*it : nullptr;
 }
 

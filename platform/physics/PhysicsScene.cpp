@@ -16,17 +16,20 @@ namespace ah {
 
 namespace {
 
-// Who meets whom in the simulation. Static geometry only meets dynamic bodies, kinematic
-// things (bodies and character capsules) only push dynamic ones, and trigger volumes take no
-// part at all: their meetings are found after the step, by PhysicsScene::triggerOverlaps.
+// Who meets whom in the step. Static geometry meets dynamic bodies and moving triggers;
+// kinematic things (bodies and character capsules) meet dynamic bodies and triggers; two
+// static things (a static trigger included) never meet. Triggers push nothing: their contacts
+// only tell PhysicsScene::triggerOverlaps who is inside.
 constexpr int kStaticGroup = 1;
 constexpr int kDynamicGroup = 2;
 constexpr int kKinematicGroup = 4;
-constexpr int kTriggerGroup = 8;
-
-// What a library object's user pointer holds.
-constexpr int kColliderTag = 1;
-constexpr int kBodyTag = 2;
+constexpr int kMovingTriggerGroup = 8;
+constexpr int kStaticTriggerGroup = 16;
+constexpr int kAllGroups = 31;
+constexpr int kStaticMask = kDynamicGroup | kMovingTriggerGroup;
+constexpr int kKinematicMask = kDynamicGroup | kMovingTriggerGroup | kStaticTriggerGroup;
+constexpr int kMovingTriggerMask = kAllGroups;
+constexpr int kStaticTriggerMask = kDynamicGroup | kKinematicGroup | kMovingTriggerGroup;
 
 constexpr float kMinimumExtent = 0.001f;
 constexpr float kDefaultMargin = 0.04f;
@@ -56,7 +59,8 @@ std::unique_ptr<btCollisionShape> makeShape(const ColliderShape& desc,
         return std::make_unique<btSphereShape>(std::max(desc.radius, kMinimumExtent));
     case ColliderShape::Kind::Capsule: {
         const float radius = std::max(desc.radius, kMinimumExtent);
-        return std::make_unique<btCapsuleShape>(radius, std::max(0.0f, desc.height - 2.0f * radius));
+        return std::make_unique<btCapsuleShape>(radius,
+                                                std::max(0.0f, desc.height - 2.0f * radius));
     }
     case ColliderShape::Kind::Mesh: {
         if (desc.mesh == nullptr || desc.mesh->triangles.size() < 3) {
@@ -76,59 +80,15 @@ std::unique_ptr<btCollisionShape> makeShape(const ColliderShape& desc,
     return nullptr;
 }
 
-Vec3 worldNormal(const btVector3& normal, bool inWorldSpace, const btCollisionObject* object) {
-    const btVector3 n = inWorldSpace ? normal : object->getWorldTransform().getBasis() * normal;
-    const Vec3 v = fromBt(n);
-    const float length = glm::length(v);
-    return length > 1e-6f ? v / length : Vec3(0.0f);
-}
-
-int layerOfObject(const btCollisionObject* object) {
-    if (object->getUserIndex() == kColliderTag) {
-        return static_cast<const ColliderEntry*>(object->getUserPointer())->layer();
-    }
-    if (object->getUserIndex() == kBodyTag) {
-        return static_cast<const BodyEntry*>(object->getUserPointer())->layer();
-    }
-    return 0;
-}
-
-const SceneObject* sceneObjectOf(const btCollisionObject* object) {
-    if (object->getUserIndex() == kColliderTag) {
-        return &static_cast<const ColliderEntry*>(object->getUserPointer())->collider->object();
-    }
-    if (object->getUserIndex() == kBodyTag) {
-        return &static_cast<const BodyEntry*>(object->getUserPointer())->rigidbody->object();
-    }
-    return nullptr;
-}
-
-// The filter shared by rays and casts: layer mask and the trigger setting.
-bool castMayHit(const btCollisionObject* object, std::uint32_t mask, bool hitTriggers) {
-    if (object->getUserIndex() == kColliderTag) {
-        const auto* entry = static_cast<const ColliderEntry*>(object->getUserPointer());
-        if (entry->role == ColliderRole::Trigger && !hitTriggers) {
-            return false;
-        }
-    } else if (object->getUserIndex() != kBodyTag) {
-        return false;
-    }
-    return ((mask >> layerOfObject(object)) & 1u) != 0;
-}
-
 } // namespace
 
-int ColliderEntry::layer() const { return collider->object().layer(); }
-int BodyEntry::layer() const { return rigidbody->object().layer(); }
-
-// Bodies on layers that must not touch never reach the narrow phase (nor stop each other's
-// swept motion, which asks the same question).
 class PhysicsScene::LayerDispatcher final : public btCollisionDispatcher {
 public:
     LayerDispatcher(btCollisionConfiguration* configuration, const PhysicsScene& scene)
         : btCollisionDispatcher(configuration), scene_(scene) {}
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
         return btCollisionDispatcher::needsCollision(a, b) &&
+               sceneObjectOf(a) != sceneObjectOf(b) &&
                scene_.layersCollide(layerOfObject(a), layerOfObject(b));
     }
 
@@ -136,14 +96,15 @@ private:
     const PhysicsScene& scene_;
 };
 
-PhysicsScene::PhysicsScene(const std::array<std::uint32_t, 32>& layerCollisions, Log& log)
+PhysicsScene::PhysicsScene(const LayerTable& layerCollisions, Log& log)
     : layerCollisions_(layerCollisions), log_(log),
       configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<LayerDispatcher>(configuration_.get(), *this)),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
-                                                       solver_.get(), configuration_.get())) {
+                                                       solver_.get(), configuration_.get())),
+      casts_(*world_, grid_, layerCollisions) {
     world_->setGravity(btVector3(0.0f, -9.81f, 0.0f));
     // Static and trigger objects are moved by hand (see syncBeforeStep), so only moving
     // things need their bounds refreshed every step.
@@ -160,7 +121,9 @@ PhysicsScene::~PhysicsScene() {
     }
 }
 
-Vec3 PhysicsScene::gravity() const { return fromBt(world_->getGravity()); }
+Vec3 PhysicsScene::gravity() const {
+    return fromBt(world_->getGravity());
+}
 
 void PhysicsScene::setGravity(Vec3 gravity) {
     world_->setGravity(toBt(gravity));
@@ -169,54 +132,6 @@ void PhysicsScene::setGravity(Vec3 gravity) {
             body->body->activate(true);
         }
     }
-}
-
-bool PhysicsScene::layersCollide(int a, int b) const {
-    if (a < 0 || a >= 32 || b < 0 || b >= 32) {
-        return true;
-    }
-    return ((layerCollisions_[static_cast<std::size_t>(a)] >> b) & 1u) != 0;
-}
-
-ColliderEntry* PhysicsScene::colliderOf(const btCollisionObject* object,
-                                        const btCollisionShape* shape, int childIndex) {
-    if (object == nullptr) {
-        return nullptr;
-    }
-    if (object->getUserIndex() == kColliderTag) {
-        return static_cast<ColliderEntry*>(object->getUserPointer());
-    }
-    if (object->getUserIndex() != kBodyTag) {
-        return nullptr;
-    }
-    if (shape != nullptr && shape->getUserPointer() != nullptr) {
-        return static_cast<ColliderEntry*>(shape->getUserPointer());
-    }
-    const auto* body = static_cast<const BodyEntry*>(object->getUserPointer());
-    const btCompoundShape* compound = body->compound.get();
-    if (compound == nullptr || compound->getNumChildShapes() == 0) {
-        return nullptr;
-    }
-    const int index = childIndex >= 0 && childIndex < compound->getNumChildShapes() ? childIndex : 0;
-    return static_cast<ColliderEntry*>(compound->getChildShape(index)->getUserPointer());
-}
-
-ShapePose PhysicsScene::libraryPose(const ColliderEntry& entry) {
-    if (entry.object != nullptr) {
-        const btTransform& t = entry.object->getWorldTransform();
-        return {fromBt(t.getOrigin()), fromBt(t.getRotation())};
-    }
-    if (entry.body != nullptr && entry.body->body != nullptr) {
-        const btCompoundShape& compound = *entry.body->compound;
-        for (int i = 0; i < compound.getNumChildShapes(); ++i) {
-            if (compound.getChildShape(i) == entry.shape.get()) {
-                const btTransform t =
-                    entry.body->body->getWorldTransform() * compound.getChildTransform(i);
-                return {fromBt(t.getOrigin()), fromBt(t.getRotation())};
-            }
-        }
-    }
-    return entry.collider->worldPose();
 }
 
 BodyEntry* PhysicsScene::bodyOn(const SceneObject& object) const {
@@ -356,6 +271,7 @@ void PhysicsScene::refreshObject(SceneObject& object) {
 }
 
 void PhysicsScene::detachCollider(ColliderEntry& entry) {
+    grid_.remove(entry);
     if (entry.object != nullptr) {
         world_->removeCollisionObject(entry.object.get());
         entry.object.reset();
@@ -371,16 +287,26 @@ void PhysicsScene::attachCollider(ColliderEntry& entry, BodyEntry* body) {
     const Collider& collider = *entry.collider;
     if (dynamic_cast<const CharacterBody*>(&collider) != nullptr) {
         entry.role = ColliderRole::Character;
-        addStandalone(entry, btCollisionObject::CF_KINEMATIC_OBJECT, kKinematicGroup, kDynamicGroup);
+        addStandalone(entry, btCollisionObject::CF_KINEMATIC_OBJECT, kKinematicGroup,
+                      kKinematicMask);
         entry.object->forceActivationState(DISABLE_DEACTIVATION);
         return;
     }
     if (collider.isTrigger) {
         entry.role = ColliderRole::Trigger;
         entry.body = body;
-        const int kind = body != nullptr ? btCollisionObject::CF_KINEMATIC_OBJECT
-                                         : btCollisionObject::CF_STATIC_OBJECT;
-        addStandalone(entry, kind | btCollisionObject::CF_NO_CONTACT_RESPONSE, kTriggerGroup, 0);
+        if (body != nullptr) {
+            addStandalone(entry,
+                          btCollisionObject::CF_KINEMATIC_OBJECT |
+                              btCollisionObject::CF_NO_CONTACT_RESPONSE,
+                          kMovingTriggerGroup, kMovingTriggerMask);
+            entry.object->forceActivationState(DISABLE_DEACTIVATION);
+        } else {
+            addStandalone(entry,
+                          btCollisionObject::CF_STATIC_OBJECT |
+                              btCollisionObject::CF_NO_CONTACT_RESPONSE,
+                          kStaticTriggerGroup, kStaticTriggerMask);
+        }
         return;
     }
     if (body != nullptr && entry.shapeDesc.kind != ColliderShape::Kind::Mesh) {
@@ -394,7 +320,7 @@ void PhysicsScene::attachCollider(ColliderEntry& entry, BodyEntry* body) {
                    " stays static: a Rigidbody is shaped by boxes, spheres and capsules");
     }
     entry.role = ColliderRole::Static;
-    addStandalone(entry, btCollisionObject::CF_STATIC_OBJECT, kStaticGroup, kDynamicGroup);
+    addStandalone(entry, btCollisionObject::CF_STATIC_OBJECT, kStaticGroup, kStaticMask);
 }
 
 void PhysicsScene::addStandalone(ColliderEntry& entry, int flags, int group, int mask) {
@@ -408,7 +334,23 @@ void PhysicsScene::addStandalone(ColliderEntry& entry, int flags, int group, int
     object.setWorldTransform(toBt(entry.synced));
     world_->addCollisionObject(&object, group, mask);
     // Asleep: the per-step bounds update skips it; it is moved by hand when its object moves.
+    // (Things that move with their object are kept awake by the caller.)
     object.setActivationState(ISLAND_SLEEPING);
+    placeInGrid(entry);
+}
+
+void PhysicsScene::placeInGrid(ColliderEntry& entry) {
+    btVector3 low, high;
+    entry.shape->getAabb(entry.object->getWorldTransform(), low, high);
+    grid_.place(entry, fromBt(low), fromBt(high));
+}
+
+void PhysicsScene::placeInGrid(BodyEntry& body) {
+    for (std::size_t i = 0; i < body.parts.size(); ++i) {
+        btVector3 low, high;
+        body.parts[i]->shape->getAabb(body.body->getWorldTransform() * body.offsets[i], low, high);
+        grid_.place(*body.parts[i], fromBt(low), fromBt(high));
+    }
 }
 
 void PhysicsScene::detachBody(BodyEntry& entry) {
@@ -419,26 +361,33 @@ void PhysicsScene::detachBody(BodyEntry& entry) {
         entry.body.reset();
     }
     entry.compound.reset();
+    entry.parts.clear();
+    entry.offsets.clear();
 }
 
 void PhysicsScene::attachBody(BodyEntry& entry) {
-    std::vector<ColliderEntry*> parts;
-    for (auto& collider : colliders_) {
-        if (collider->body == &entry && collider->role == ColliderRole::BodyPart) {
-            parts.push_back(collider.get());
-        }
-    }
-    if (parts.empty()) {
-        return;
-    }
     SceneObject& object = entry.rigidbody->object();
     const Vec3 scale = object.transform().lossyScale();
-    entry.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(parts.size()));
-    for (ColliderEntry* part : parts) {
-        const btTransform child(btQuaternion::getIdentity(), toBt(part->collider->center * scale));
-        entry.compound->addChildShape(child, part->shape.get());
+    for (auto& collider : colliders_) {
+        if (collider->body == &entry && collider->role == ColliderRole::BodyPart) {
+            entry.parts.push_back(collider.get());
+            entry.offsets.emplace_back(btQuaternion::getIdentity(),
+                                       toBt(collider->collider->center * scale));
+        }
     }
-    btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, entry.compound.get());
+    if (entry.parts.empty()) {
+        return;
+    }
+    btCollisionShape* shape = entry.parts.front()->shape.get();
+    if (entry.parts.size() > 1 || entry.offsets.front().getOrigin() != btVector3(0, 0, 0)) {
+        entry.compound =
+            std::make_unique<btCompoundShape>(true, static_cast<int>(entry.parts.size()));
+        for (std::size_t i = 0; i < entry.parts.size(); ++i) {
+            entry.compound->addChildShape(entry.offsets[i], entry.parts[i]->shape.get());
+        }
+        shape = entry.compound.get();
+    }
+    btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, shape);
     entry.body = std::make_unique<btRigidBody>(info);
     btRigidBody& body = *entry.body;
     body.setUserPointer(&entry);
@@ -454,7 +403,8 @@ void PhysicsScene::attachBody(BodyEntry& entry) {
         body.setAngularVelocity(toBt(entry.angularVelocity));
     }
     world_->addRigidBody(&body, kinematic ? kKinematicGroup : kDynamicGroup,
-                         kinematic ? kDynamicGroup : kStaticGroup | kDynamicGroup | kKinematicGroup);
+                         kinematic ? kKinematicMask : kAllGroups);
+    placeInGrid(entry);
 }
 
 void PhysicsScene::configureBody(BodyEntry& entry) {
@@ -468,7 +418,7 @@ void PhysicsScene::configureBody(BodyEntry& entry) {
         body.forceActivationState(DISABLE_DEACTIVATION);
     } else {
         btVector3 inertia(0.0f, 0.0f, 0.0f);
-        entry.compound->calculateLocalInertia(rigidbody.mass(), inertia);
+        body.getCollisionShape()->calculateLocalInertia(rigidbody.mass(), inertia);
         body.setMassProps(rigidbody.mass(), inertia);
         body.setCollisionFlags(flags);
         if (body.getActivationState() == DISABLE_DEACTIVATION) {
@@ -484,7 +434,7 @@ void PhysicsScene::configureBody(BodyEntry& entry) {
     // A thrown item crosses a thin wall within one step; a swept sphere inside the body
     // stops it at the wall instead.
     btVector3 low, high;
-    entry.compound->getAabb(btTransform::getIdentity(), low, high);
+    body.getCollisionShape()->getAabb(btTransform::getIdentity(), low, high);
     const btVector3 half = (high - low) * 0.5f;
     const float smallest = std::min({half.x(), half.y(), half.z()});
     body.setCcdMotionThreshold(smallest);
@@ -499,20 +449,23 @@ void PhysicsScene::step(float dt) {
 
 void PhysicsScene::syncBeforeStep() {
     for (auto& entry : colliders_) {
-        if (entry->object == nullptr || entry->role == ColliderRole::Trigger) {
+        if (entry->object == nullptr) {
             continue;
         }
         const ShapePose pose = entry->collider->worldPose();
         if (samePose(pose, entry->synced)) {
             continue;
         }
-        const bool wakes = entry->role == ColliderRole::Static;
+        // Whatever sleeps where it was or where it goes must notice.
+        const bool wakes = entry->role == ColliderRole::Static ||
+                           (entry->role == ColliderRole::Trigger && entry->body == nullptr);
         if (wakes) {
-            wakeBodiesNear(*entry->object); // whatever rested on it where it was
+            wakeBodiesNear(*entry->object);
         }
         entry->synced = pose;
         entry->object->setWorldTransform(toBt(pose));
         world_->updateSingleAabb(entry->object.get());
+        placeInGrid(*entry);
         if (wakes) {
             wakeBodiesNear(*entry->object);
         }
@@ -526,6 +479,9 @@ void PhysicsScene::syncBeforeStep() {
         if (entry->rigidbody->isKinematic()) {
             // The step derives the kinematic velocity from this move.
             body.setWorldTransform(toBt(pose));
+            if (!samePose(pose, entry->written)) {
+                placeInGrid(*entry);
+            }
             entry->written = pose;
             continue;
         }
@@ -538,6 +494,7 @@ void PhysicsScene::syncBeforeStep() {
         body.activate(true);
         entry->written = pose;
         entry->simulated = pose;
+        placeInGrid(*entry);
     }
 }
 
@@ -556,19 +513,9 @@ void PhysicsScene::syncAfterStep() {
         transform.setRotation(simulated.rotation);
         entry->simulated = simulated;
         entry->written = objectPose(entry->rigidbody->object());
+        // Rays and casts made before the next step see it where it now is.
         world_->updateSingleAabb(entry->body.get());
-    }
-    // Triggers follow their objects, bodies included, before their meetings are looked for.
-    for (auto& entry : colliders_) {
-        if (entry->object == nullptr || entry->role != ColliderRole::Trigger) {
-            continue;
-        }
-        const ShapePose pose = entry->collider->worldPose();
-        if (!samePose(pose, entry->synced)) {
-            entry->synced = pose;
-            entry->object->setWorldTransform(toBt(pose));
-            world_->updateSingleAabb(entry->object.get());
-        }
+        placeInGrid(*entry);
     }
 }
 
@@ -588,294 +535,36 @@ void PhysicsScene::wakeBodiesNear(const btCollisionObject& moved) {
 }
 
 std::vector<OverlapPair> PhysicsScene::triggerOverlaps() const {
-    struct Finder final : btCollisionWorld::ContactResultCallback {
-        Finder(const PhysicsScene& s, const ColliderEntry& t, std::vector<OverlapPair>& o)
-            : scene(s), trigger(t), out(o) {}
-        bool needsCollision(btBroadphaseProxy* proxy) const override {
-            const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-            if (object == trigger.object.get()) {
-                return false;
-            }
-            const SceneObject* owner = sceneObjectOf(object);
-            if (owner == nullptr || owner == &trigger.collider->object()) {
-                return false;
-            }
-            bool moves = object->getUserIndex() == kBodyTag;
-            if (!moves) {
-                moves = static_cast<const ColliderEntry*>(object->getUserPointer())->moves();
-            }
-            if (!moves && !trigger.moves()) {
-                return false;
-            }
-            return scene.layersCollide(trigger.layer(), layerOfObject(object));
-        }
-        btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int,
-                                 int, const btCollisionObjectWrapper* b, int, int) override {
-            if (point.getDistance() > 0.0f) {
-                return 0.0f;
-            }
-            const btCollisionObjectWrapper* other =
-                a->getCollisionObject() == trigger.object.get() ? b : a;
-            const ColliderEntry* entry =
-                colliderOf(other->getCollisionObject(), other->getCollisionShape(), -1);
-            if (entry == nullptr || entry == &trigger) {
-                return 0.0f;
-            }
-            const bool first = trigger.id < entry->id;
-            out.push_back({first ? trigger.id : entry->id, first ? entry->id : trigger.id,
-                           first ? trigger.collider : entry->collider,
-                           first ? entry->collider : trigger.collider});
-            return 0.0f;
-        }
-        const PhysicsScene& scene;
-        const ColliderEntry& trigger;
-        std::vector<OverlapPair>& out;
-    };
-
+    // The step's own contacts: every pair with a trigger in it was tested there (a pair of
+    // sleeping things keeps its last contacts, so what sleeps inside stays inside).
     std::vector<OverlapPair> pairs;
-    for (const auto& entry : colliders_) {
-        if (entry->role == ColliderRole::Trigger && entry->object != nullptr) {
-            Finder finder(*this, *entry, pairs);
-            world_->contactTest(entry->object.get(), finder);
+    const int count = dispatcher_->getNumManifolds();
+    for (int i = 0; i < count; ++i) {
+        const btPersistentManifold* manifold = dispatcher_->getManifoldByIndexInternal(i);
+        const btCollisionObject* objectA = manifold->getBody0();
+        const btCollisionObject* objectB = manifold->getBody1();
+        if (objectA->hasContactResponse() && objectB->hasContactResponse()) {
+            continue;
+        }
+        for (int p = 0; p < manifold->getNumContacts(); ++p) {
+            const btManifoldPoint& point = manifold->getContactPoint(p);
+            if (point.getDistance() > 0.0f) {
+                continue;
+            }
+            const ColliderEntry* a = colliderOf(objectA, nullptr, point.m_index0);
+            const ColliderEntry* b = colliderOf(objectB, nullptr, point.m_index1);
+            if (a == nullptr || b == nullptr || a == b) {
+                continue;
+            }
+            if (a->id > b->id) {
+                std::swap(a, b);
+            }
+            pairs.push_back({a->id, b->id, a->collider, b->collider});
         }
     }
     std::sort(pairs.begin(), pairs.end());
     pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
     return pairs;
-}
-
-std::optional<RayHit> PhysicsScene::raycast(const Ray& ray, float maxDistance, std::uint32_t mask,
-                                            bool hitTriggers) const {
-    struct Closest final : btCollisionWorld::RayResultCallback {
-        Closest(Vec3 o, std::uint32_t m, bool t) : origin(o), mask(m), triggers(t) {}
-        bool needsCollision(btBroadphaseProxy* proxy) const override {
-            return castMayHit(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask,
-                              triggers);
-        }
-        btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool inWorld) override {
-            const int child =
-                result.m_localShapeInfo != nullptr ? result.m_localShapeInfo->m_triangleIndex : -1;
-            ColliderEntry* entry = colliderOf(result.m_collisionObject, nullptr, child);
-            if (entry == nullptr || result.m_hitFraction >= m_closestHitFraction) {
-                return m_closestHitFraction;
-            }
-            // A ray that starts inside a shape does not see that shape.
-            if (shapeContains(entry->shapeDesc, libraryPose(*entry), origin)) {
-                return m_closestHitFraction;
-            }
-            m_closestHitFraction = result.m_hitFraction;
-            m_collisionObject = result.m_collisionObject;
-            hit = entry;
-            normal = worldNormal(result.m_hitNormalLocal, inWorld, result.m_collisionObject);
-            return m_closestHitFraction;
-        }
-        Vec3 origin;
-        std::uint32_t mask;
-        bool triggers;
-        ColliderEntry* hit = nullptr;
-        Vec3 normal{0.0f};
-    };
-
-    const float length = glm::length(ray.direction);
-    if (!(maxDistance > 0.0f) || !std::isfinite(maxDistance) || !(length > 1e-6f)) {
-        return std::nullopt;
-    }
-    const Vec3 direction = ray.direction / length;
-    const Vec3 end = ray.origin + direction * maxDistance;
-    Closest closest(ray.origin, mask, hitTriggers);
-    world_->rayTest(toBt(ray.origin), toBt(end), closest);
-    if (closest.hit == nullptr) {
-        return std::nullopt;
-    }
-    const float distance = closest.m_closestHitFraction * maxDistance;
-    return RayHit{closest.hit->collider, &closest.hit->collider->object(),
-                  ray.origin + direction * distance, closest.normal, distance};
-}
-
-bool PhysicsScene::overlapsAtStart(const btCollisionShape& probe, const btTransform& at,
-                                   const ColliderEntry& entry) const {
-    struct Overlap final : btCollisionWorld::ContactResultCallback {
-        Overlap(const btCollisionObject& p, const ColliderEntry& e) : probe(p), entry(e) {}
-        btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int,
-                                 int, const btCollisionObjectWrapper* b, int, int) override {
-            const btCollisionObjectWrapper* other = a->getCollisionObject() == &probe ? b : a;
-            if (point.getDistance() < -1e-4f &&
-                colliderOf(other->getCollisionObject(), other->getCollisionShape(), -1) == &entry) {
-                found = true;
-            }
-            return 0.0f;
-        }
-        const btCollisionObject& probe;
-        const ColliderEntry& entry;
-        bool found = false;
-    };
-
-    btCollisionObject* target = entry.object != nullptr ? entry.object.get()
-                                : entry.body != nullptr ? entry.body->body.get()
-                                                        : nullptr;
-    if (target == nullptr) {
-        return false;
-    }
-    btCollisionObject probeObject;
-    probeObject.setCollisionShape(const_cast<btCollisionShape*>(&probe));
-    probeObject.setWorldTransform(at);
-    Overlap overlap(probeObject, entry);
-    world_->contactPairTest(&probeObject, target, overlap);
-    return overlap.found;
-}
-
-std::optional<RayHit> PhysicsScene::sphereCast(Vec3 origin, float radius, Vec3 direction,
-                                               float maxDistance, std::uint32_t mask,
-                                               bool hitTriggers) const {
-    struct Candidate {
-        float fraction;
-        std::uint64_t id;
-        ColliderEntry* entry;
-        Vec3 point;
-        Vec3 normal;
-    };
-    struct Collector final : btCollisionWorld::ConvexResultCallback {
-        Collector(std::uint32_t m, bool t) : mask(m), triggers(t) {}
-        bool needsCollision(btBroadphaseProxy* proxy) const override {
-            return castMayHit(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask,
-                              triggers);
-        }
-        btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool inWorld) override {
-            const int child =
-                result.m_localShapeInfo != nullptr ? result.m_localShapeInfo->m_triangleIndex : -1;
-            ColliderEntry* entry = colliderOf(result.m_hitCollisionObject, nullptr, child);
-            if (entry != nullptr) {
-                hits.push_back({result.m_hitFraction, entry->id, entry,
-                                fromBt(result.m_hitPointLocal),
-                                worldNormal(result.m_hitNormalLocal, inWorld,
-                                            result.m_hitCollisionObject)});
-            }
-            // Keep looking past it: a shape the sphere starts in is dropped afterwards.
-            return m_closestHitFraction;
-        }
-        std::uint32_t mask;
-        bool triggers;
-        std::vector<Candidate> hits;
-    };
-
-    if (!(radius > 0.0f)) {
-        return raycast({origin, direction}, maxDistance, mask, hitTriggers);
-    }
-    const float length = glm::length(direction);
-    if (!(maxDistance > 0.0f) || !std::isfinite(maxDistance) || !(length > 1e-6f)) {
-        return std::nullopt;
-    }
-    const Vec3 unit = direction / length;
-    btSphereShape probe(radius);
-    const btTransform from(btQuaternion::getIdentity(), toBt(origin));
-    const btTransform to(btQuaternion::getIdentity(), toBt(origin + unit * maxDistance));
-    Collector collector(mask, hitTriggers);
-    world_->convexSweepTest(&probe, from, to, collector);
-    std::sort(collector.hits.begin(), collector.hits.end(), [](const auto& a, const auto& b) {
-        return a.fraction != b.fraction ? a.fraction < b.fraction : a.id < b.id;
-    });
-    for (const Candidate& hit : collector.hits) {
-        if (overlapsAtStart(probe, from, *hit.entry)) {
-            continue;
-        }
-        return RayHit{hit.entry->collider, &hit.entry->collider->object(), hit.point, hit.normal,
-                      hit.fraction * maxDistance};
-    }
-    return std::nullopt;
-}
-
-std::optional<SweepHit> PhysicsScene::sweepCharacter(const ColliderEntry& self, Vec3 from,
-                                                     Vec3 to) const {
-    struct Closest final : btCollisionWorld::ConvexResultCallback {
-        Closest(const PhysicsScene& s, const ColliderEntry& e, Vec3 m) : scene(s), self(e), motion(m) {}
-        bool needsCollision(btBroadphaseProxy* proxy) const override {
-            const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-            if (object == self.object.get()) {
-                return false;
-            }
-            if (object->getUserIndex() == kColliderTag) {
-                const auto* entry = static_cast<const ColliderEntry*>(object->getUserPointer());
-                if (entry->role == ColliderRole::Trigger) {
-                    return false;
-                }
-            } else if (object->getUserIndex() != kBodyTag) {
-                return false;
-            }
-            return scene.layersCollide(self.layer(), layerOfObject(object));
-        }
-        btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool inWorld) override {
-            const Vec3 normal = worldNormal(result.m_hitNormalLocal, inWorld, result.m_hitCollisionObject);
-            // Touching something it is moving away from (or along) does not stop the body.
-            if (glm::dot(normal, motion) >= 0.0f || result.m_hitFraction >= m_closestHitFraction) {
-                return m_closestHitFraction;
-            }
-            const int child =
-                result.m_localShapeInfo != nullptr ? result.m_localShapeInfo->m_triangleIndex : -1;
-            m_closestHitFraction = result.m_hitFraction;
-            hit = SweepHit{result.m_hitFraction, fromBt(result.m_hitPointLocal), normal,
-                           colliderOf(result.m_hitCollisionObject, nullptr, child)};
-            return m_closestHitFraction;
-        }
-        const PhysicsScene& scene;
-        const ColliderEntry& self;
-        Vec3 motion;
-        std::optional<SweepHit> hit;
-    };
-
-    if (self.shape == nullptr || !self.shape->isConvex()) {
-        return std::nullopt;
-    }
-    Closest closest(*this, self, to - from);
-    world_->convexSweepTest(static_cast<const btConvexShape*>(self.shape.get()),
-                            btTransform(btQuaternion::getIdentity(), toBt(from)),
-                            btTransform(btQuaternion::getIdentity(), toBt(to)), closest);
-    return closest.hit;
-}
-
-Vec3 PhysicsScene::characterPenetration(const ColliderEntry& self, Vec3 center) const {
-    struct Deepest final : btCollisionWorld::ContactResultCallback {
-        Deepest(const PhysicsScene& s, const ColliderEntry& e, const btCollisionObject& p)
-            : scene(s), self(e), probe(p) {}
-        bool needsCollision(btBroadphaseProxy* proxy) const override {
-            const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-            if (object == self.object.get() || object == &probe) {
-                return false;
-            }
-            if (object->getUserIndex() == kColliderTag &&
-                static_cast<const ColliderEntry*>(object->getUserPointer())->role ==
-                    ColliderRole::Trigger) {
-                return false;
-            }
-            return (object->getUserIndex() == kColliderTag || object->getUserIndex() == kBodyTag) &&
-                   scene.layersCollide(self.layer(), layerOfObject(object));
-        }
-        btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int,
-                                 int, const btCollisionObjectWrapper*, int, int) override {
-            const float depth = -point.getDistance();
-            if (depth > deepest) {
-                deepest = depth;
-                // The normal on B points towards A; the probe leaves along it if it is A.
-                const Vec3 n = fromBt(point.m_normalWorldOnB);
-                push = (a->getCollisionObject() == &probe ? n : -n) * depth;
-            }
-            return 0.0f;
-        }
-        const PhysicsScene& scene;
-        const ColliderEntry& self;
-        const btCollisionObject& probe;
-        float deepest = 1e-4f;
-        Vec3 push{0.0f};
-    };
-
-    if (self.shape == nullptr) {
-        return Vec3(0.0f);
-    }
-    btCollisionObject probe;
-    probe.setCollisionShape(self.shape.get());
-    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(center)));
-    Deepest deepest(*this, self, probe);
-    world_->contactTest(&probe, deepest);
-    return deepest.push;
 }
 
 void PhysicsScene::placeCharacter(ColliderEntry& self) {
@@ -885,6 +574,7 @@ void PhysicsScene::placeCharacter(ColliderEntry& self) {
     self.synced = self.collider->worldPose();
     self.object->setWorldTransform(toBt(self.synced));
     world_->updateSingleAabb(self.object.get());
+    placeInGrid(self);
 }
 
 } // namespace ah

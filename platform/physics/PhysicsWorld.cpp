@@ -15,9 +15,13 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
 
 PhysicsWorld::~PhysicsWorld() = default;
 
-Vec3 PhysicsWorld::gravity() const { return scene_->gravity(); }
+Vec3 PhysicsWorld::gravity() const {
+    return scene_->gravity();
+}
 
-void PhysicsWorld::setGravity(Vec3 gravity) { scene_->setGravity(gravity); }
+void PhysicsWorld::setGravity(Vec3 gravity) {
+    scene_->setGravity(gravity);
+}
 
 LayerMask PhysicsWorld::defaultRayLayers() const {
     const auto ignored = engine_.layers().find("Ignore Raycast");
@@ -45,14 +49,14 @@ bool PhysicsWorld::hitsTriggers(TriggerQuery query) const {
 
 std::optional<RayHit> PhysicsWorld::raycast(const Ray& ray, float maxDistance, LayerMask mask,
                                             TriggerQuery triggers) const {
-    return scene_->raycast(ray, maxDistance, mask.bits, hitsTriggers(triggers));
+    return scene_->casts().raycast(ray, maxDistance, mask.bits, hitsTriggers(triggers));
 }
 
 std::optional<RayHit> PhysicsWorld::sphereCast(Vec3 origin, float radius, Vec3 direction,
                                                float maxDistance, LayerMask mask,
                                                TriggerQuery triggers) const {
-    return scene_->sphereCast(origin, radius, direction, maxDistance, mask.bits,
-                              hitsTriggers(triggers));
+    return scene_->casts().sphereCast(origin, radius, direction, maxDistance, mask.bits,
+                                      hitsTriggers(triggers));
 }
 
 void PhysicsWorld::onFixedStep(float dt) {
@@ -67,9 +71,13 @@ void PhysicsWorld::onSceneUnloading() {
     events_->clear();
 }
 
-void PhysicsWorld::onSceneLoaded() { unloading_ = false; }
+void PhysicsWorld::onSceneLoaded() {
+    unloading_ = false;
+}
 
-void PhysicsWorld::addCollider(Collider& collider) { scene_->addCollider(collider); }
+void PhysicsWorld::addCollider(Collider& collider) {
+    scene_->addCollider(collider);
+}
 
 void PhysicsWorld::removeCollider(Collider& collider) {
     const std::uint64_t id = scene_->removeCollider(collider);

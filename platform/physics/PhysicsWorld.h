@@ -30,8 +30,12 @@ class PhysicsScene;
 //     hidden or destroyed) leaves every volume at once, inside the call that disabled,
 //     hid or destroyed it, while both colliders are still whole;
 //   - a collider that takes part again and is inside a volume enters it at the next step;
-//   - loading a scene ends every meeting silently: the components being unloaded are gone.
-// The components told are the enabled TriggerListener components of both objects.
+//   - loading a scene, or shutting down, ends every meeting silently: the components being
+//     unloaded are gone.
+// The components told are the enabled TriggerListener components of both objects. Meetings
+// come from the step's own contact tests, made where things stood as the step began: a thing
+// moving faster than a volume is deep per step (0.02 s) can pass it unseen, so volumes that
+// thrown items must enter are best half a metre deep along the throw.
 //
 // Rays and casts ignore a collider that contains their starting point (a camera inside the
 // player's capsule sees past it) and, for sphere casts, one the starting sphere overlaps.

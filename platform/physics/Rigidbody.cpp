@@ -9,7 +9,9 @@
 namespace ah {
 
 namespace {
-float usableMass(float mass) { return std::max(mass, Rigidbody::kMinimumMass); }
+float usableMass(float mass) {
+    return std::max(mass, Rigidbody::kMinimumMass);
+}
 } // namespace
 
 void Rigidbody::describe(TypeBuilder<Rigidbody>& t) {
@@ -82,7 +84,9 @@ void Rigidbody::onActivated() {
     engine().system<PhysicsWorld>().scene_->addBody(*this);
 }
 
-void Rigidbody::onDeactivated() { engine().system<PhysicsWorld>().scene_->removeBody(*this); }
+void Rigidbody::onDeactivated() {
+    engine().system<PhysicsWorld>().scene_->removeBody(*this);
+}
 
 void Rigidbody::changed() {
     if (entry_ != nullptr) {

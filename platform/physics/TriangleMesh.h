@@ -16,8 +16,6 @@ struct TriangleMesh {
 
 // Reading checks what the physics and the navigation bake rely on: whole triangles, indices
 // inside the vertex list, at least one triangle.
-template <> struct FieldTraits<TriangleMesh> {
-    static const FieldCodec& codec();
-};
+template <> struct FieldTraits<TriangleMesh> { static const FieldCodec& codec(); };
 
 } // namespace ah

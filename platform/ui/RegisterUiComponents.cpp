@@ -3,7 +3,9 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Closable.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/HideAfter.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/PointerKeyboardModule.h"
 #include "platform/ui/RawImage.h"
@@ -32,6 +34,8 @@ void registerUiComponents(ComponentRegistry& registry) {
     registry.add<SwipePad>("SwipePad");
     registry.add<EventSystem>("EventSystem");
     registry.add<PointerKeyboardModule>("PointerKeyboardModule");
+    registry.add<HideAfter>("HideAfter");
+    registry.add<Closable>("Closable");
 }
 
 } // namespace ah

@@ -19,8 +19,10 @@ struct BuiltIn {
     void (*paint)(SpritePainter&);
 };
 
+// Solid well past the sprite's inset rectangle, but clear at the cell's edge: a solid edge
+// would bleed into the neighbouring sprite when that one is filtered at its own edge.
 void paintWhite(SpritePainter& p) {
-    p.box({0.0f, 0.0f}, {1.0f, 1.0f}, 0.0f);
+    p.box({0.03f, 0.03f}, {0.97f, 0.97f}, 0.0f);
 }
 
 void paintRoundedButton(SpritePainter& p) {
@@ -155,7 +157,36 @@ void paintPage(SpritePainter& p) {
     p.box({0.32f, 0.2f}, {0.56f, 0.24f}, 0.0f, M::Cut);
 }
 
-constexpr std::array<BuiltIn, 18> kBuiltIns{{
+// The tasks list: three lines, each after a tick box, the first one ticked.
+void paintTasks(SpritePainter& p) {
+    for (int i = 0; i < 3; ++i) {
+        const float y = 0.74f - 0.24f * static_cast<float>(i);
+        p.box({0.16f, y - 0.08f}, {0.32f, y + 0.08f}, 0.03f);
+        p.box({0.19f, y - 0.05f}, {0.29f, y + 0.05f}, 0.0f, M::Cut);
+        p.segment({0.44f, y}, {0.84f, y}, 0.08f);
+    }
+    p.polyline({{0.17f, 0.76f}, {0.23f, 0.69f}, {0.36f, 0.86f}}, 0.06f);
+}
+
+void paintHelp(SpritePainter& p) {
+    const Vec2 centre{0.5f, 0.64f};
+    const float radius = 0.17f;
+    Vec2 previous{};
+    // The hook of the question mark: from the upper left round over the top and down.
+    for (int i = 0; i <= 10; ++i) {
+        const float a =
+            (160.0f - 230.0f * static_cast<float>(i) / 10.0f) * std::numbers::pi_v<float> / 180.0f;
+        const Vec2 point = centre + radius * Vec2{std::cos(a), std::sin(a)};
+        if (i > 0) {
+            p.segment(previous, point, 0.1f);
+        }
+        previous = point;
+    }
+    p.segment(previous, {0.5f, 0.36f}, 0.1f);
+    p.circle({0.5f, 0.17f}, 0.07f);
+}
+
+constexpr std::array<BuiltIn, 20> kBuiltIns{{
     {"white", 0.0f, paintWhite},
     {"button-rounded", 36.0f, paintRoundedButton},
     {"button-round", 0.0f, paintRoundButton},
@@ -174,6 +205,8 @@ constexpr std::array<BuiltIn, 18> kBuiltIns{{
     {"icon-run", 0.0f, paintRun},
     {"icon-pause", 0.0f, paintPause},
     {"icon-page", 0.0f, paintPage},
+    {"icon-tasks", 0.0f, paintTasks},
+    {"icon-help", 0.0f, paintHelp},
 }};
 
 constexpr auto kNames = [] {

@@ -730,7 +730,7 @@ private:
         }
         const Json& p = *player_;
         Json player = {{"template", "player"},
-                       {"position", vec(p["x"].get<float>(), p["y"].get<float>() + 0.95f, p["z"].get<float>())},
+                       {"position", vec(p["x"].get<float>(), p["y"].get<float>() + 0.02f, p["z"].get<float>())},
                        {"rotation", vec(0, -plan_.playerFacing, 0)}};
         objects.push_back(std::move(player));
         Json patrolPaths = Json::array();
@@ -745,14 +745,22 @@ private:
         }
         if (enemy_) {
             const Json& e = *enemy_;
-            Json enemy = {{"template", "enemy"},
+            Json enemy = {{"template", "stalker"},
                           {"position", vec(e["x"].get<float>(), e["y"].get<float>(), e["z"].get<float>())},
                           {"components", Json::array({{{"type", "EnemyControl"}, {"patrolPoints", patrolPaths}}})}};
             objects.push_back(std::move(enemy));
         }
         objects.push_back({{"template", "minimap_camera"}});
-        objects.push_back({{"template", "level_canvas"},
-                           {"components", Json::array({{{"type", "UIController"}, {"pagesRequired", plan_.pagesRequired}}})}});
+        // The counter shows the level's own goal before the first page is found.
+        const Json pagesText = {{"name", "Pages"},
+                                {"components", Json::array({{{"type", "Text"},
+                                                             {"text", "0/" + std::to_string(plan_.pagesRequired)}}})}};
+        objects.push_back(
+            {{"template", "level_canvas"},
+             {"components", Json::array({{{"type", "UIController"}, {"pagesRequired", plan_.pagesRequired}}})},
+             {"children", Json::array({{{"name", "HUD"},
+                                        {"children", Json::array({{{"name", "PageCounter"},
+                                                                   {"children", Json::array({pagesText})}}})}}})}});
         return true;
     }
 

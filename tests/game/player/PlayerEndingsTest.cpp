@@ -3,7 +3,7 @@
 #include "platform/engine/Time.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/ui/Text.h"
-#include "tests/game/player/PlayerScene.h"
+#include "tests/support/PlayerRoom.h"
 #include "tests/support/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +33,7 @@ protected:
     FirstPersonController& player() { return h.component<FirstPersonController>("Player"); }
     std::string pagesText() { return h.component<Text>("Canvas/Pages").text(); }
     void walkToPage(int i) {
-        h.object("Player").transform().setPosition({0.0f, 0.95f, -4.0f * static_cast<float>(i)});
+        h.object("Player").transform().setPosition({0.0f, 0.02f, -4.0f * static_cast<float>(i)});
         h.frames(2);
     }
     GameHarness h;

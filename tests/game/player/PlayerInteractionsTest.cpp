@@ -6,7 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "tests/game/player/PlayerScene.h"
+#include "tests/support/PlayerRoom.h"
 #include "tests/support/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -146,17 +146,17 @@ TEST_F(PlayerActions, ALockOpensOnlyOnceTheKeyIsTaken) {
     load(doorAhead(false, true) + R"(, { "name": "Key", "position": [5, 1, 5],
         "components": [ { "type": "BoxCollider", "size": [0.5, 0.5, 0.5], "isTrigger": true } ] })");
     // The lock sits by the door's right edge; look at it.
-    h.object("Player").transform().setPosition({0.3f, 0.95f, 0.0f});
+    h.object("Player").transform().setPosition({0.3f, 0.02f, 0.0f});
     h.frames(2);
     EXPECT_FALSE(shown("Canvas/Lock")) << "no key yet";
     // Walk onto the key.
-    h.object("Player").transform().setPosition({5.0f, 0.95f, 5.0f});
+    h.object("Player").transform().setPosition({5.0f, 0.02f, 5.0f});
     h.frames(2);
     EXPECT_TRUE(player().hasKey);
     EXPECT_TRUE(shown("Canvas/KeyIcon"));
     h.seconds(0.4);
     EXPECT_EQ(h.scenes().findByName("Key"), nullptr) << "taken 0.3 s after touching it";
-    h.object("Player").transform().setPosition({0.3f, 0.95f, 0.0f});
+    h.object("Player").transform().setPosition({0.3f, 0.02f, 0.0f});
     h.frames(2);
     ASSERT_TRUE(shown("Canvas/Lock"));
     h.component<Button>("Canvas/Lock").click();

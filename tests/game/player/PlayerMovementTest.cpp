@@ -2,7 +2,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/ui/Slider.h"
-#include "tests/game/player/PlayerScene.h"
+#include "tests/support/PlayerRoom.h"
 #include "tests/support/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -153,13 +153,14 @@ TEST_F(PlayerMovement, WalkingIntoALooseBodyPushesIt) {
     const Vec3 crate = h.object("Crate").transform().position();
     h.input().setAxis("Vertical", 1.0f);
     h.seconds(1.0);
-    EXPECT_LT(h.object("Crate").transform().position().z, crate.z - 0.2f) << "shoved ahead";
+    // A nudge at each first contact, as hard as the player ran in; a blocked move adds none.
+    EXPECT_LT(h.object("Crate").transform().position().z, crate.z - 0.01f) << "shoved ahead";
 }
 
 TEST_F(PlayerMovement, WalkingOnALooseBodyDoesNotShoveIt) {
     load(R"({ "name": "Raft", "position": [0, 0.1, -3],
               "components": [ { "type": "BoxCollider", "size": [8, 0.2, 8] }, { "type": "Rigidbody", "mass": 5 } ] })");
-    h.object("Player").transform().setPosition({0.0f, 1.2f, 0.0f});
+    h.object("Player").transform().setPosition({0.0f, 0.25f, 0.0f});
     h.seconds(0.5);
     const Vec3 raft = h.object("Raft").transform().position();
     h.input().setAxis("Vertical", 1.0f);

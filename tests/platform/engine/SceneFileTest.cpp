@@ -141,5 +141,20 @@ TEST(SceneFiles, TemplateCopiesTakeTheirOverrides) {
     EXPECT_EQ(crate.getComponents<LifecycleProbe>().size(), 1u) << "merged, not added";
 }
 
+TEST(SceneFiles, TemplateCopiesChangeTheirChildrenByName) {
+    EngineHarness h{1, fixturesDir()};
+    h.loadScene("t", R"({ "objects": [ { "template": "probe_crate", "name": "Crate8",
+        "children": [ { "name": "Lid", "position": [0, 2, 0],
+                        "components": [ { "type": "LifecycleProbe", "label": "new lid" } ] },
+                      { "name": "Straps" } ] } ] })");
+    SceneObject& crate = h.object("Crate8");
+    ASSERT_EQ(crate.transform().childCount(), 2u) << "the lid changed, the straps added";
+    SceneObject& lid = h.object("Crate8/Lid");
+    EXPECT_EQ(lid.transform().localPosition(), Vec3(0, 2, 0));
+    EXPECT_EQ(lid.getComponent<LifecycleProbe>()->label, "new lid");
+    EXPECT_EQ(lid.getComponents<LifecycleProbe>().size(), 1u);
+    EXPECT_EQ(crate.transform().child(1).object().name(), "Straps");
+}
+
 } // namespace
 } // namespace ah::test

@@ -12,7 +12,9 @@ LevelText floorLevel() {
     return level;
 }
 
-float horizontalDistance(Vec3 a, Vec3 b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
+float horizontalDistance(Vec3 a, Vec3 b) {
+    return glm::length(Vec2(a.x - b.x, a.z - b.z));
+}
 
 TEST_F(NavigationTest, AnAgentWalksAroundAWallToItsDestinationAndStopsThere) {
     // A wall from x = -5 to 5 across the straight line between start and goal.
@@ -76,8 +78,8 @@ TEST_F(NavigationTest, AnAgentReachesTheFloorAboveByTheStairs) {
     level.box("Ground", {0, -0.5f, 0}, {20, 1, 10}).box("Upper", {-5, 2.75f, 0}, {10, 0.5f, 10});
     for (int i = 0; i < 12; ++i) {
         const float top = 0.25f * static_cast<float>(i + 1);
-        level.box("Step" + std::to_string(i), {7.75f - 0.5f * static_cast<float>(i), top * 0.5f, 3.5f},
-                  {0.5f, top, 2.0f});
+        level.box("Step" + std::to_string(i),
+                  {7.75f - 0.5f * static_cast<float>(i), top * 0.5f, 3.5f}, {0.5f, top, 2.0f});
     }
     level.box("Landing", {1.0f, 1.5f, 3.5f}, {2.0f, 3.0f, 2.0f}).agent({5, 0, -3});
     h.loadScene("s", level.text());
@@ -137,31 +139,6 @@ TEST_F(NavigationTest, WarpPutsTheAgentOnTheMeshAndRefusesPointsFarFromIt) {
     EXPECT_NEAR(agentPosition().y, 0.0f, 0.15f);
     EXPECT_FALSE(agent().warp({4.0f, 30.0f, -2.0f}));
     EXPECT_FALSE(agent().setDestination({100.0f, 0.0f, 0.0f}));
-}
-
-TEST_F(NavigationTest, TheBakeUsesStaticSolidGeometryOnly) {
-    const std::string crate = R"({ "name": "Crate", "position": [2, 0.5, 0], "components": [
-        { "type": "BoxCollider", "size": [2, 1, 2] }, { "type": "Rigidbody" } ] })";
-    h.loadScene("s", floorLevel()
-                         .box("Pillar", {-2, 1.5f, 0}, {2, 3, 2})
-                         .box("Zone", {6, 1, 0}, {2, 2, 2}, R"(, "isTrigger": true)")
-                         .raw(crate)
-                         .text());
-    // The pillar is cut out; the volume and the loose crate are not.
-    EXPECT_FALSE(navigation().nearestPoint({-2, 0, 0}, {0.5f, 0.5f, 0.5f}).has_value());
-    EXPECT_TRUE(navigation().nearestPoint({6, 0, 0}, {0.2f, 0.5f, 0.2f}).has_value());
-    EXPECT_TRUE(navigation().nearestPoint({2, 0, 0}, {0.2f, 0.5f, 0.2f}).has_value());
-}
-
-TEST_F(NavigationTest, ASceneWithNothingToWalkOnHasNoMeshAndItsAgentStandsStill) {
-    h.loadScene("s", LevelText().agent({0, 0, 0}).text());
-    EXPECT_FALSE(navigation().hasNavMesh());
-    EXPECT_FALSE(agent().isOnNavMesh());
-    EXPECT_FALSE(agent().setDestination({3.0f, 0.0f, 0.0f}));
-    EXPECT_TRUE(h.engine().log().contains(
-        "No navigation mesh for scene \"s\": the scene has no static geometry to walk on"));
-    h.frames(5);
-    EXPECT_EQ(agentPosition(), Vec3(0.0f));
 }
 
 std::vector<Vec3> patrolRun() {

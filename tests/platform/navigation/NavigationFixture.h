@@ -28,7 +28,8 @@ public:
     }
     LevelText& agent(Vec3 at, float speed = 3.5f, float stoppingDistance = 0.0f) {
         objects_.push_back(R"({ "name": "Enemy", "position": )" + vec(at) + R"(, "components": [
-            { "type": "NavAgent", "speed": )" + std::to_string(speed) + R"(, "stoppingDistance": )" +
+            { "type": "NavAgent", "speed": )" +
+                           std::to_string(speed) + R"(, "stoppingDistance": )" +
                            std::to_string(stoppingDistance) +
                            R"(, "radius": 0.4, "height": 1.8, "acceleration": 8 } ] })");
         return *this;
@@ -41,7 +42,8 @@ public:
         return out + "] }";
     }
     static std::string vec(Vec3 v) {
-        return "[" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + "]";
+        return "[" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) +
+               "]";
     }
 
 private:
@@ -67,7 +69,8 @@ protected:
         while (h.engine().time().unscaledTime() < end && still < 10) {
             h.frames(1);
             trail.push_back(agentPosition());
-            still = glm::length(agent().velocity()) < 1e-4f && !agent().pathPending() ? still + 1 : 0;
+            still =
+                glm::length(agent().velocity()) < 1e-4f && !agent().pathPending() ? still + 1 : 0;
         }
         return trail;
     }

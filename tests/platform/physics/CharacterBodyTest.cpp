@@ -12,7 +12,8 @@ std::string playerAt(Vec3 p, const std::string& extra = "") {
            std::to_string(p.y) + "," + std::to_string(p.z) + R"(], "components": [
         { "type": "CharacterBody", "center": [0, 1, 0], "radius": 0.5, "height": 2,
           "stepOffset": 0.3, "slopeLimit": 45 },
-        { "type": "Walker" }, { "type": "EventRecorder" } )" + extra + "] }";
+        { "type": "Walker" }, { "type": "EventRecorder" } )" +
+           extra + "] }";
 }
 
 std::string box(const std::string& name, Vec3 p, Vec3 size, const std::string& extra = "",
@@ -21,8 +22,9 @@ std::string box(const std::string& name, Vec3 p, Vec3 size, const std::string& e
            std::to_string(p.y) + "," + std::to_string(p.z) + R"(], "rotation": [)" +
            std::to_string(rotation.x) + "," + std::to_string(rotation.y) + "," +
            std::to_string(rotation.z) + R"(], "components": [
-        { "type": "BoxCollider", "size": [)" + std::to_string(size.x) + "," +
-           std::to_string(size.y) + "," + std::to_string(size.z) + "] }" + extra + "] }";
+        { "type": "BoxCollider", "size": [)" +
+           std::to_string(size.x) + "," + std::to_string(size.y) + "," + std::to_string(size.z) +
+           "] }" + extra + "] }";
 }
 
 std::string scene(std::initializer_list<std::string> objects) {
@@ -76,7 +78,8 @@ TEST_F(CharacterBodyTest, FallsOntoTheFloorAndReportsBelowOnlyThen) {
 
 TEST_F(CharacterBodyTest, SlidesAlongAWallItWalksIntoAtAnAngle) {
     // A wall whose face is the plane x = 2.
-    h.loadScene("s", scene({kFloor, playerAt({0, 0.02f, 0}), box("Wall", {2.5f, 2, 0}, {1, 4, 40})}));
+    h.loadScene("s",
+                scene({kFloor, playerAt({0, 0.02f, 0}), box("Wall", {2.5f, 2, 0}, {1, 4, 40})}));
     walk({4.0f, 0.0f, 4.0f}, 1.0);
     const Vec3 p = player().transform().position();
     EXPECT_NEAR(p.x, 1.5f, 0.03f); // the capsule's side rests against the wall
@@ -88,7 +91,8 @@ TEST_F(CharacterBodyTest, SlidesAlongAWallItWalksIntoAtAnAngle) {
 
 TEST_F(CharacterBodyTest, StopsUnderACeilingWhenRising) {
     // Ceiling underside at y = 2.6: the 2-high capsule has 0.6 of room.
-    h.loadScene("s", scene({kFloor, playerAt({0, 0.02f, 0}), box("Ceiling", {0, 3.1f, 0}, {10, 1, 10})}));
+    h.loadScene(
+        "s", scene({kFloor, playerAt({0, 0.02f, 0}), box("Ceiling", {0, 3.1f, 0}, {10, 1, 10})}));
     const CollisionFlags flags = body().move({0.0f, 1.5f, 0.0f});
     EXPECT_TRUE(hasFlag(flags, CollisionFlags::Above));
     EXPECT_FALSE(hasFlag(flags, CollisionFlags::Below));
@@ -101,7 +105,8 @@ struct StepCase {
     bool climbs;
 };
 
-class CharacterStepTest : public CharacterBodyTest, public ::testing::WithParamInterface<StepCase> {};
+class CharacterStepTest : public CharacterBodyTest,
+                          public ::testing::WithParamInterface<StepCase> {};
 
 TEST_P(CharacterStepTest, ClimbsLedgesUpToTheStepOffsetOnly) {
     const StepCase c = GetParam();
@@ -129,7 +134,8 @@ TEST_F(CharacterBodyTest, ClimbsAFlightOfStairsToTheFloorAbove) {
     std::vector<std::string> objects{kFloor, playerAt({0, 0.02f, 0})};
     for (int i = 0; i < 10; ++i) {
         const float top = 0.25f * static_cast<float>(i + 1);
-        objects.push_back(box("Step" + std::to_string(i), {1.15f + 0.3f * static_cast<float>(i), top * 0.5f, 0},
+        objects.push_back(box("Step" + std::to_string(i),
+                              {1.15f + 0.3f * static_cast<float>(i), top * 0.5f, 0},
                               {0.3f, top, 2}));
     }
     objects.push_back(box("Landing", {6.0f, 1.25f, 0}, {4, 2.5f, 2}));
@@ -149,7 +155,8 @@ struct SlopeCase {
     bool climbs;
 };
 
-class CharacterSlopeTest : public CharacterBodyTest, public ::testing::WithParamInterface<SlopeCase> {};
+class CharacterSlopeTest : public CharacterBodyTest,
+                           public ::testing::WithParamInterface<SlopeCase> {};
 
 TEST_P(CharacterSlopeTest, WalksUpSlopesNoSteeperThanTheLimit) {
     const SlopeCase c = GetParam();
@@ -172,7 +179,8 @@ INSTANTIATE_TEST_SUITE_P(Angles, CharacterSlopeTest,
                                            SlopeCase{55.0f, false}, SlopeCase{70.0f, false}));
 
 TEST_F(CharacterBodyTest, ReportsWhatItWalksIntoAfterThePhysicsStep) {
-    h.loadScene("s", scene({kFloor, playerAt({0, 0.02f, 0}), box("Wall", {2.5f, 2, 0}, {1, 4, 40})}));
+    h.loadScene("s",
+                scene({kFloor, playerAt({0, 0.02f, 0}), box("Wall", {2.5f, 2, 0}, {1, 4, 40})}));
     walker().velocity = {5.0f, -10.0f, 0.0f};
     h.frames(25, 0.02f);
     auto& events = eventsOf("Player");
@@ -193,7 +201,8 @@ TEST_F(CharacterBodyTest, ReportsWhatItWalksIntoAfterThePhysicsStep) {
 
 TEST_F(CharacterBodyTest, StandingOnABodyIsGroundContactOnlyAndWalkingIntoOneIsNot) {
     const std::string crate = R"(, { "type": "Rigidbody", "mass": 1 })";
-    h.loadScene("stand", scene({kFloor, playerAt({0, 1.05f, 0}), box("Crate", {0, 0.5f, 0}, {2, 1, 2}, crate)}));
+    h.loadScene("stand", scene({kFloor, playerAt({0, 1.05f, 0}),
+                                box("Crate", {0, 0.5f, 0}, {2, 1, 2}, crate)}));
     walker().velocity = {0.0f, -10.0f, 0.0f};
     h.frames(5, 0.02f);
     EXPECT_EQ(walker().lastFlags, CollisionFlags::Below);
@@ -202,15 +211,48 @@ TEST_F(CharacterBodyTest, StandingOnABodyIsGroundContactOnlyAndWalkingIntoOneIsN
     EXPECT_EQ(under.collider->object().name(), "Crate");
     EXPECT_NE(under.collider->attachedRigidbody(), nullptr);
 
-    h.loadScene("walk", scene({kFloor, playerAt({0, 0.02f, 0}), box("Crate", {2.0f, 0.5f, 0}, {1, 1, 1}, crate)}));
+    h.loadScene("walk", scene({kFloor, playerAt({0, 0.02f, 0}),
+                               box("Crate", {2.0f, 0.5f, 0}, {1, 1, 1}, crate)}));
     walker().velocity = {3.0f, -10.0f, 0.0f};
     h.frames(25, 0.02f);
     EXPECT_TRUE(hasFlag(walker().lastFlags, CollisionFlags::Sides));
     EXPECT_TRUE(hasFlag(walker().lastFlags, CollisionFlags::Below));
 }
 
+// Pushes what it walks into, as the player does: not on ground contact alone, not kinematic
+// bodies, an impulse of a tenth of the velocity it ran into them with, at the contact point.
+class Pusher : public Component, public BodyTouchListener {
+public:
+    void onBodyTouch(const BodyTouch& touch) override {
+        auto* body = getComponent<CharacterBody>();
+        Rigidbody* other = touch.collider->attachedRigidbody();
+        if (body->lastFlags() == CollisionFlags::Below || other == nullptr ||
+            other->isKinematic()) {
+            return;
+        }
+        other->addImpulseAtPoint(touch.bodyVelocity * 0.1f, touch.point);
+    }
+};
+
+TEST_F(CharacterBodyTest, AListenerCanPushTheLooseBodiesItWalksIntoButNotKinematicOnes) {
+    h.engine().registry().add<Pusher>("Pusher");
+    const std::string loose = R"(, { "type": "Rigidbody", "mass": 0.25 })";
+    const std::string fixed = R"(, { "type": "Rigidbody", "isKinematic": true })";
+    h.loadScene("s", scene({kFloor, playerAt({0, 0.02f, 0}, R"(, { "type": "Pusher" })"),
+                            box("Crate", {1.5f, 0.6f, 0}, {1, 1.2f, 1}, loose),
+                            box("Post", {1.5f, 0.6f, 3}, {1, 1.2f, 1}, fixed)}));
+    h.frames(5, 0.02f);
+    walk({3.0f, 0.0f, 0.0f}, 1.0);
+    EXPECT_GT(h.object("Crate").transform().position().x, 1.6f);
+    EXPECT_NEAR(h.object("Crate").transform().position().z, 0.0f, 0.05f);
+    h.object("Player").transform().setPosition({0.0f, 0.02f, 3.0f});
+    walk({3.0f, 0.0f, 0.0f}, 1.0);
+    EXPECT_EQ(h.object("Post").transform().position(), Vec3(1.5f, 0.6f, 3.0f));
+}
+
 TEST_F(CharacterBodyTest, IsPushedOutOfSomethingThatMovedIntoIt) {
-    h.loadScene("s", scene({kFloor, playerAt({0, 0.02f, 0}), box("Door", {3.0f, 1, 0}, {1, 2, 2})}));
+    h.loadScene("s",
+                scene({kFloor, playerAt({0, 0.02f, 0}), box("Door", {3.0f, 1, 0}, {1, 2, 2})}));
     // The door swings 0.2 into the capsule: its face is now at x = 0.3.
     h.object("Door").transform().setPosition({0.8f, 1.0f, 0.0f});
     h.frames(1, 0.02f);

@@ -26,7 +26,8 @@ Recording runOnce(std::uint64_t seed) {
     for (int i = 0; i < 24; ++i) {
         objects += R"(, { "name": "Crate)" + std::to_string(i) + R"(", "position": [)" +
                    std::to_string(static_cast<float>(i % 4) * 0.6f - 1.0f) + ", " +
-                   std::to_string(0.5f + static_cast<float>(i / 4) * 0.6f) + R"(, 0.1], "components": [
+                   std::to_string(0.5f + static_cast<float>(i / 4) * 0.6f) +
+                   R"(, 0.1], "components": [
             { "type": "BoxCollider", "size": [0.5, 0.5, 0.5] }, { "type": "Rigidbody" } ] })";
     }
     h.loadScene("heap", R"({ "objects": [ )" + objects + "] }");

@@ -22,8 +22,12 @@ public:
     std::vector<std::string> events;
     std::vector<BodyTouch> touches;
 
-    void onTriggerEnter(Collider& other) override { events.push_back("enter " + other.object().name()); }
-    void onTriggerLeave(Collider& other) override { events.push_back("leave " + other.object().name()); }
+    void onTriggerEnter(Collider& other) override {
+        events.push_back("enter " + other.object().name());
+    }
+    void onTriggerLeave(Collider& other) override {
+        events.push_back("leave " + other.object().name());
+    }
     void onBodyTouch(const BodyTouch& touch) override {
         events.push_back("touch " + touch.collider->object().name());
         touches.push_back(touch);

@@ -1,5 +1,7 @@
 #include "tests/platform/physics/PhysicsFixture.h"
 
+#include <limits>
+
 namespace ah::test {
 namespace {
 
@@ -74,17 +76,25 @@ TEST_P(RaycastTest, FirstHitFollowsMaskLengthAndTheTriggerSetting) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RaycastTest,
-    ::testing::Values(
-        RayCase{"AllLayersStopAtTheFirstBox", Mask::All, 10, TriggerQuery::UseGlobal, true, "Ghost", 0.9f},
-        RayCase{"DefaultLayersPassIgnoreRaycast", Mask::DefaultRay, 10, TriggerQuery::UseGlobal, true, "Zone", 1.9f},
-        RayCase{"TriggersOffInTheWorld", Mask::DefaultRay, 10, TriggerQuery::UseGlobal, false, "Pane", 2.9f},
-        RayCase{"TriggersIgnoredByTheCast", Mask::DefaultRay, 10, TriggerQuery::Ignore, true, "Pane", 2.9f},
-        RayCase{"TriggersHitByTheCastDespiteTheWorld", Mask::DefaultRay, 10, TriggerQuery::Collide, false, "Zone", 1.9f},
-        RayCase{"MaskedGlass", Mask::DefaultRayNoGlass, 10, TriggerQuery::Ignore, true, "Wall", 4.9f},
-        RayCase{"OnlyDefaultReachesTheWall", Mask::OnlyDefault, 4.95f, TriggerQuery::UseGlobal, true, "Wall", 4.9f},
-        RayCase{"TooShortForTheWall", Mask::OnlyDefault, 4.85f, TriggerQuery::UseGlobal, true, "", 0},
-        RayCase{"TooShortForAnything", Mask::All, 0.85f, TriggerQuery::UseGlobal, true, "", 0},
-        RayCase{"NoLayers", Mask::None, 10, TriggerQuery::UseGlobal, true, "", 0}),
+    ::testing::Values(RayCase{"AllLayersStopAtTheFirstBox", Mask::All, 10, TriggerQuery::UseGlobal,
+                              true, "Ghost", 0.9f},
+                      RayCase{"DefaultLayersPassIgnoreRaycast", Mask::DefaultRay, 10,
+                              TriggerQuery::UseGlobal, true, "Zone", 1.9f},
+                      RayCase{"TriggersOffInTheWorld", Mask::DefaultRay, 10,
+                              TriggerQuery::UseGlobal, false, "Pane", 2.9f},
+                      RayCase{"TriggersIgnoredByTheCast", Mask::DefaultRay, 10,
+                              TriggerQuery::Ignore, true, "Pane", 2.9f},
+                      RayCase{"TriggersHitByTheCastDespiteTheWorld", Mask::DefaultRay, 10,
+                              TriggerQuery::Collide, false, "Zone", 1.9f},
+                      RayCase{"MaskedGlass", Mask::DefaultRayNoGlass, 10, TriggerQuery::Ignore,
+                              true, "Wall", 4.9f},
+                      RayCase{"OnlyDefaultReachesTheWall", Mask::OnlyDefault, 4.95f,
+                              TriggerQuery::UseGlobal, true, "Wall", 4.9f},
+                      RayCase{"TooShortForTheWall", Mask::OnlyDefault, 4.85f,
+                              TriggerQuery::UseGlobal, true, "", 0},
+                      RayCase{"TooShortForAnything", Mask::All, 0.85f, TriggerQuery::UseGlobal,
+                              true, "", 0},
+                      RayCase{"NoLayers", Mask::None, 10, TriggerQuery::UseGlobal, true, "", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, ARayStartingInsideAColliderSeesPastIt) {
@@ -103,6 +113,56 @@ TEST_F(PhysicsTest, ARayStartingInsideAColliderSeesPastIt) {
     ASSERT_TRUE(outside.has_value());
     EXPECT_EQ(outside->object->name(), "Player");
     EXPECT_NEAR(outside->distance, 2.5f, 0.005f);
+}
+
+TEST_F(PhysicsTest, LongRaysFindTheNearestThingAnywhereAlongTheirWay) {
+    // A large slab below the whole path, a far post and a near post on the diagonal, and a
+    // crate that is moved onto the path later; all well away from the origin.
+    h.loadScene("s", R"({ "objects": [
+        { "name": "Slab", "position": [-60, -1, -60], "components": [
+          { "type": "BoxCollider", "size": [120, 1, 120] } ] },
+        { "name": "Far", "position": [-20, 1, -20], "components": [
+          { "type": "BoxCollider", "size": [1, 4, 1] } ] },
+        { "name": "Near", "position": [-70, 1, -70], "components": [
+          { "type": "SphereCollider", "radius": 0.5 } ] },
+        { "name": "Crate", "position": [0, 50, 0], "components": [
+          { "type": "BoxCollider", "size": [1, 1, 1] }, { "type": "Rigidbody", "useGravity": false } ] } ] })");
+    const Ray diagonal{{-100, 1, -100}, glm::normalize(Vec3(1, 0, 1))};
+    auto hit = physics().raycast(diagonal, 200, LayerMask::all());
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->object->name(), "Near");
+    EXPECT_NEAR(hit->distance, std::sqrt(2.0f) * 30.0f - 0.5f, 1e-3f);
+    h.object("Near").setActive(false);
+    hit = physics().raycast(diagonal, 200, LayerMask::all());
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->object->name(), "Far");
+    h.object("Crate").transform().setPosition({-45, 1, -45});
+    h.frames(1, 0.02f);
+    hit = physics().raycast(diagonal, 200, LayerMask::all());
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->object->name(), "Crate");
+    // Straight down onto the slab, far from everything else.
+    hit = physics().raycast({{-110, 30, -5}, {0, -1, 0}}, 100, LayerMask::all());
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->object->name(), "Slab");
+    EXPECT_NEAR(hit->distance, 30.5f, 1e-3f);
+}
+
+TEST_F(PhysicsTest, AHugeGroundIsHitAnywhereAndBrokenRaysHitNothing) {
+    h.loadScene("s", R"({ "objects": [ { "name": "Plain", "position": [0, -0.5, 0], "components": [
+        { "type": "BoxCollider", "size": [10000, 1, 10000] } ] } ] })");
+    for (const Vec3 at : {Vec3(0, 5, 0), Vec3(4900, 5, -4900), Vec3(-2500, 5, 1234)}) {
+        const auto hit = physics().raycast({at, {0, -1, 0}}, 10, LayerMask::all());
+        ASSERT_TRUE(hit.has_value());
+        EXPECT_NEAR(hit->distance, 5.0f, 1e-3f);
+    }
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_FALSE(physics().raycast({{nan, 5, 0}, {0, -1, 0}}, 10, LayerMask::all()).has_value());
+    EXPECT_FALSE(physics().raycast({{0, 5, 0}, {0, nan, 0}}, 10, LayerMask::all()).has_value());
+    EXPECT_FALSE(physics().raycast({{0, 5, 0}, {0, 0, 0}}, 10, LayerMask::all()).has_value());
+    EXPECT_FALSE(physics().raycast({{0, 5, 0}, {0, -1, 0}}, -1, LayerMask::all()).has_value());
+    EXPECT_FALSE(
+        physics().sphereCast({nan, 5, 0}, 0.5f, {0, -1, 0}, 10, LayerMask::all()).has_value());
 }
 
 TEST_F(PhysicsTest, MeshCollidersAreHitFromEitherSide) {
@@ -150,15 +210,16 @@ TEST_F(SphereCastTest, DownwardCastFromTheBodyFindsTheGroundAndNotTheBodyOrTrigg
 }
 
 TEST_F(SphereCastTest, GivesTheNormalOfASlopeAndNothingOutOfReach) {
-    const auto hit =
-        physics().sphereCast({10, 3, 0}, 0.5f, {0, -1, 0}, 5.0f, LayerMask::all(), TriggerQuery::Ignore);
+    const auto hit = physics().sphereCast({10, 3, 0}, 0.5f, {0, -1, 0}, 5.0f, LayerMask::all(),
+                                          TriggerQuery::Ignore);
     ASSERT_TRUE(hit.has_value());
     EXPECT_EQ(hit->object->name(), "Ramp");
     EXPECT_NEAR(hit->normal.y, std::cos(glm::radians(30.0f)), 1e-3f);
     EXPECT_NEAR(hit->normal.x, -0.5f, 1e-3f);
-    EXPECT_FALSE(physics()
-                     .sphereCast({5, 3, 0}, 0.5f, {0, -1, 0}, 2.4f, LayerMask::all(), TriggerQuery::Ignore)
-                     .has_value());
+    EXPECT_FALSE(
+        physics()
+            .sphereCast({5, 3, 0}, 0.5f, {0, -1, 0}, 2.4f, LayerMask::all(), TriggerQuery::Ignore)
+            .has_value());
 }
 
 } // namespace

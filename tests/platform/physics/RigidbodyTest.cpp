@@ -1,4 +1,5 @@
 #include "platform/physics/Rigidbody.h"
+
 #include "tests/platform/physics/PhysicsFixture.h"
 
 namespace ah::test {
@@ -7,9 +8,11 @@ namespace {
 // A 0.5 m crate at `y` over the floor, with the body values given.
 std::string crateScene(float y, const std::string& body, const std::string& more = "") {
     return std::string(R"({ "objects": [ )") + kFloor + R"(,
-        { "name": "Crate", "tag": "Pick", "position": [0, )" + std::to_string(y) + R"(, 0], "components": [
+        { "name": "Crate", "tag": "Pick", "position": [0, )" +
+           std::to_string(y) + R"(, 0], "components": [
           { "type": "BoxCollider", "size": [0.5, 0.5, 0.5] },
-          { "type": "Rigidbody" )" + body + " } ] }" + more + "] }";
+          { "type": "Rigidbody" )" +
+           body + " } ] }" + more + "] }";
 }
 
 class RigidbodyTest : public PhysicsTest {

@@ -25,14 +25,18 @@ TEST_P(BadMeshTest, IsRefusedWithTheObjectTheFieldAndTheReason) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadMeshTest,
     ::testing::Values(
-        BadMeshCase{"IndexOutOfRange", R"({ "vertices": [[0,0,0],[1,0,0],[0,0,1]], "triangles": [0, 1, 3] })",
+        BadMeshCase{"IndexOutOfRange",
+                    R"({ "vertices": [[0,0,0],[1,0,0],[0,0,1]], "triangles": [0, 1, 3] })",
                     "index 3 at position 2 is outside the 3 vertices"},
-        BadMeshCase{"NegativeIndex", R"({ "vertices": [[0,0,0],[1,0,0],[0,0,1]], "triangles": [0, -1, 2] })",
+        BadMeshCase{"NegativeIndex",
+                    R"({ "vertices": [[0,0,0],[1,0,0],[0,0,1]], "triangles": [0, -1, 2] })",
                     "index -1"},
-        BadMeshCase{"BrokenTriangle", R"({ "vertices": [[0,0,0],[1,0,0],[0,0,1]], "triangles": [0, 1] })",
+        BadMeshCase{"BrokenTriangle",
+                    R"({ "vertices": [[0,0,0],[1,0,0],[0,0,1]], "triangles": [0, 1] })",
                     "three indices each"},
         BadMeshCase{"NoTriangles", R"({ "vertices": [], "triangles": [] })", "three indices each"},
-        BadMeshCase{"ShortVertex", R"({ "vertices": [[0,0],[1,0,0],[0,0,1]], "triangles": [0, 1, 2] })",
+        BadMeshCase{"ShortVertex",
+                    R"({ "vertices": [[0,0],[1,0,0],[0,0,1]], "triangles": [0, 1, 2] })",
                     "vertices"},
         BadMeshCase{"MissingList", R"({ "vertices": [[0,0,0],[1,0,0],[0,0,1]] })", "needs both"},
         BadMeshCase{"UnknownKey", R"({ "vertices": [], "triangles": [], "normals": [] })",
@@ -53,8 +57,8 @@ TEST_F(PhysicsTest, AMeshColliderOnABodyStaysStaticAndSaysSo) {
         { "type": "MeshCollider", "mesh": { "vertices": [[-1,0,-1],[1,0,-1],[1,0,1],[-1,0,1]],
           "triangles": [0, 2, 1, 0, 3, 2] } },
         { "type": "Rigidbody" } ] } ] })");
-    EXPECT_TRUE(h.engine().log().contains(
-        "The mesh collider on Slab stays static: a Rigidbody is shaped by boxes, spheres and capsules"));
+    EXPECT_TRUE(h.engine().log().contains("The mesh collider on Slab stays static: a Rigidbody is "
+                                          "shaped by boxes, spheres and capsules"));
     h.frames(25, 0.02f);
     EXPECT_EQ(h.object("Slab").transform().position(), Vec3(0.0f, 1.0f, 0.0f));
     EXPECT_TRUE(physics().raycast({{0, 3, 0}, {0, -1, 0}}, 5, LayerMask::all()).has_value());

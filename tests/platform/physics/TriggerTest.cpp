@@ -55,12 +55,15 @@ protected:
         return R"({ "name": "Player", "tag": "Player", "position": [)" + std::to_string(x) +
                R"(, 0.02, 0], "components": [
             { "type": "CharacterBody", "center": [0, 1, 0] }, { "type": "Walker" },
-            { "type": "EventRecorder" } )" + extra + "] }";
+            { "type": "EventRecorder" } )" +
+               extra + "] }";
     }
     static std::string zone(float x, const std::string& extra = "") {
-        return R"({ "name": "Zone", "position": [)" + std::to_string(x) + R"(, 1, 0], "components": [
+        return R"({ "name": "Zone", "position": [)" + std::to_string(x) +
+               R"(, 1, 0], "components": [
             { "type": "BoxCollider", "isTrigger": true, "size": [1, 2, 4] },
-            { "type": "EventRecorder" } )" + extra + "] }";
+            { "type": "EventRecorder" } )" +
+               extra + "] }";
     }
     void loadWalk(const std::string& zoneExtra = "") {
         h.loadScene("s", std::string(R"({ "objects": [ )") + kFloor + ", " + player(0.0f) + ", " +
@@ -136,12 +139,16 @@ INSTANTIATE_TEST_SUITE_P(
     Ways, TriggerGoneTest,
     ::testing::Values(
         GoneCase{"BodyDisabled",
-                 [](EngineHarness& h) { h.object("Player").getComponent<CharacterBody>()->setEnabled(false); },
-                 [](EngineHarness& h) { h.object("Player").getComponent<CharacterBody>()->setEnabled(true); }},
+                 [](EngineHarness& h) {
+                     h.object("Player").getComponent<CharacterBody>()->setEnabled(false);
+                 },
+                 [](EngineHarness& h) {
+                     h.object("Player").getComponent<CharacterBody>()->setEnabled(true);
+                 }},
         GoneCase{"ObjectHidden", [](EngineHarness& h) { h.object("Player").setActive(false); },
                  [](EngineHarness& h) { h.object("Player").setActive(true); }},
-        GoneCase{"ObjectDestroyed", [](EngineHarness& h) { h.scenes().destroy(h.object("Player")); },
-                 nullptr}),
+        GoneCase{"ObjectDestroyed",
+                 [](EngineHarness& h) { h.scenes().destroy(h.object("Player")); }, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TriggerTest, AVolumeThatGoesAwayTellsWhatWasInsideThatItLeft) {
@@ -202,8 +209,12 @@ public:
         static std::vector<std::string> lines;
         return lines;
     }
-    void onTriggerEnter(Collider& other) override { heard().push_back("enter " + other.object().name()); }
-    void onTriggerLeave(Collider& other) override { heard().push_back("leave " + other.object().name()); }
+    void onTriggerEnter(Collider& other) override {
+        heard().push_back("enter " + other.object().name());
+    }
+    void onTriggerLeave(Collider& other) override {
+        heard().push_back("leave " + other.object().name());
+    }
 };
 
 TEST(TriggerShutdown, ShuttingTheEngineDownTellsNoOneThatTheyLeft) {

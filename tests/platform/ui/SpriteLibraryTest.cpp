@@ -59,6 +59,11 @@ TEST(SpriteLibraries, GiveTheRoundedButtonSlicedEdgesAndKeepTheWhiteSolid) {
             ASSERT_EQ(alphaAt(white, x, y), 255);
         }
     }
+    // Its sprite is inset 8 pixels in its cell; the cell's own edge stays clear.
+    EXPECT_EQ(alphaAt(white, -8, -8), 0);
+    EXPECT_EQ(alphaAt(white, static_cast<int>(white.rect.width) + 7,
+                      static_cast<int>(white.rect.height) + 7),
+              0);
 }
 
 TEST(SceneFiles, NameSpritesAndEnumValuesTheInterfaceKnows) {

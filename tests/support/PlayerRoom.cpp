@@ -1,4 +1,4 @@
-#include "tests/game/player/PlayerScene.h"
+#include "tests/support/PlayerRoom.h"
 
 namespace ah::test {
 
@@ -49,7 +49,7 @@ const std::string kCanvas = R"({ "name": "Canvas",
 std::string playerRoom(const std::string& extra, bool canvas) {
     std::string objects = R"(
       { "name": "Floor", "position": [0, -0.1, 0], "components": [ { "type": "BoxCollider", "size": [40, 0.2, 40] } ] },
-      { "template": "player", "position": [0, 0.95, 0] })";
+      { "template": "player", "position": [0, 0.02, 0] })";
     if (canvas) {
         objects += ", " + kCanvas;
     }

@@ -39,9 +39,9 @@ bool AlphaButtonClickMask::IsHitLocationValid(ah::Vec2 screenPoint,
     const ah::Vec2 pivot = rect->pivot();
     const ah::Vec2 n{local.x / r.width + pivot.x, local.y / r.height + pivot.y};
     const ah::Texture& texture = *sprite->texture;
-    const ah::Vec2 uv{(sprite->rect.x + n.x * sprite->rect.width) / static_cast<float>(texture.width()),
-                      (sprite->rect.y + n.y * sprite->rect.height) /
-                          static_cast<float>(texture.height())};
+    const ah::Vec2 uv{
+        (sprite->rect.x + n.x * sprite->rect.width) / static_cast<float>(texture.width()),
+        (sprite->rect.y + n.y * sprite->rect.height) / static_cast<float>(texture.height())};
     return ah::sampleAlphaBilinear(*pixels, uv) > kAlphaThreshold;
 }
 

@@ -36,8 +36,8 @@ void LocalScript::onActivated() {
 }
 
 void LocalScript::UpdateLang() {
-    const int language = StoredSettings::get(engine().system<ah::SettingsStore>(),
-                                             StoredSettings::kLanguage);
+    const int language =
+        StoredSettings::get(engine().system<ah::SettingsStore>(), StoredSettings::kLanguage);
     const std::string* text = textFor(language);
     if (text != nullptr && label) {
         label->setText(*text);

@@ -32,8 +32,12 @@ void SoundContr::play(const ah::AudioClipRef& clip) {
     }
 }
 
-void SoundContr::PlayMusicSound() { play(musicClip); }
+void SoundContr::PlayMusicSound() {
+    play(musicClip);
+}
 
-void SoundContr::PlayCatchSound() { play(catchClip); }
+void SoundContr::PlayCatchSound() {
+    play(catchClip);
+}
 
 } // namespace game

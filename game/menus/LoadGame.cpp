@@ -23,7 +23,9 @@ namespace {
 
 // The loading screen started on its own (from the command line, or in a test) has no ad
 // controller; then no ad is asked for.
-ADSControl* ads() { return ADSControl::Instance.get(); }
+ADSControl* ads() {
+    return ADSControl::Instance.get();
+}
 
 } // namespace
 
@@ -66,7 +68,9 @@ void LoadGame::ShowCommercial() {
     }
 }
 
-float LoadGame::progress() const { return progressBar ? progressBar->fillAmount() : 1.0f; }
+float LoadGame::progress() const {
+    return progressBar ? progressBar->fillAmount() : 1.0f;
+}
 
 ah::Sequence LoadGame::FillAndLoad() {
     while (progress() < kDoneAt) {

@@ -4,7 +4,9 @@
 
 namespace game {
 
-void Logo::onStarted() { startSequence(WaitForFrames()); }
+void Logo::onStarted() {
+    startSequence(WaitForFrames());
+}
 
 ah::Sequence Logo::WaitForFrames() {
     while (time().frameCount() < kFrames) {

@@ -8,8 +8,12 @@ void LogoLoad::describe(ah::TypeBuilder<LogoLoad>& t) {
     t.operation("LoadLevelSelect", &LogoLoad::LoadLevelSelect);
 }
 
-void LogoLoad::onStarted() { invoke("LoadLevelSelect", kSeconds); }
+void LogoLoad::onStarted() {
+    invoke("LoadLevelSelect", kSeconds);
+}
 
-void LogoLoad::LoadLevelSelect() { scenes().load("LevelSelect"); }
+void LogoLoad::LoadLevelSelect() {
+    scenes().load("LevelSelect");
+}
 
 } // namespace game

@@ -8,8 +8,12 @@ void MainMenuLoad::describe(ah::TypeBuilder<MainMenuLoad>& t) {
     t.operation("LoadMainMenu", &MainMenuLoad::LoadMainMenu);
 }
 
-void MainMenuLoad::onCreated() { invoke("LoadMainMenu", kSeconds); }
+void MainMenuLoad::onCreated() {
+    invoke("LoadMainMenu", kSeconds);
+}
 
-void MainMenuLoad::LoadMainMenu() { scenes().load("MainMenu"); }
+void MainMenuLoad::LoadMainMenu() {
+    scenes().load("MainMenu");
+}
 
 } // namespace game

@@ -54,7 +54,9 @@ void show(const ah::Ref<ah::SceneObject>& object, bool shown) {
 
 // A menu started on its own (from the command line, or in a test) has no ad controller;
 // then no ad is asked for.
-ADSControl* ads() { return ADSControl::Instance.get(); }
+ADSControl* ads() {
+    return ADSControl::Instance.get();
+}
 
 } // namespace
 
@@ -120,8 +122,8 @@ void MainMenuScript::UnlockLevelButtons() {
     // Past the last button nothing is changed: a value the game never writes leaves only the
     // first level open.
     const int last = completed <= kLevelButtons - 1 ? completed
-                     : completed == kLevelButtons ? kLevelButtons - 1
-                                                  : 0;
+                     : completed == kLevelButtons   ? kLevelButtons - 1
+                                                    : 0;
     for (int i = 1; i <= last && i < static_cast<int>(levelButtons.size()); ++i) {
         setInteractable(levelButtons[i].get(), true);
         showMark(levelButtons[i].get(), true);
@@ -195,7 +197,9 @@ void MainMenuScript::CloseOptionsWindow() {
     }
 }
 
-void MainMenuScript::OpenStartGameWindow() { show(generalMenu, false); }
+void MainMenuScript::OpenStartGameWindow() {
+    show(generalMenu, false);
+}
 
 void MainMenuScript::OpenGeneralMenu() {
     show(generalMenu, true);
@@ -223,6 +227,8 @@ void MainMenuScript::VoteApp() {
     openStorePage(engine().system<ah::AdNetworks>().settings().appStoreUrl);
 }
 
-void MainMenuScript::QuitGame() { engine().system<ah::SystemServices>().quit(); }
+void MainMenuScript::QuitGame() {
+    engine().system<ah::SystemServices>().quit();
+}
 
 } // namespace game

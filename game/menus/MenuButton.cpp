@@ -26,6 +26,8 @@ void MenuButton::onFrame() {
     }
 }
 
-void MenuButton::ButtonClick() { scenes().load(sceneName); }
+void MenuButton::ButtonClick() {
+    scenes().load(sceneName);
+}
 
 } // namespace game

@@ -14,7 +14,7 @@ namespace ah {
 namespace {
 
 constexpr Vec4 kShade{0.02f, 0.025f, 0.035f, 0.96f};
-constexpr Vec4 kStrip{0.09f, 0.11f, 0.16f, 0.97f};
+constexpr Vec4 kStrip{0.09f, 0.11f, 0.16f, 1.0f};
 constexpr Vec4 kAccent{0.96f, 0.76f, 0.28f, 1.0f};
 constexpr Vec4 kInk{0.93f, 0.94f, 0.96f, 1.0f};
 constexpr Vec4 kDim{0.62f, 0.66f, 0.72f, 1.0f};
@@ -110,8 +110,8 @@ void WidgetAdPresenter::showBanner(const HouseBanner& banner) {
     hideBanner(banner.key);
     const Vec2 at = anchorPoint(banner.anchor);
     const Vec2 size{static_cast<float>(banner.size.width), static_cast<float>(banner.size.height)};
-    SceneObject& strip =
-        panel("Banner " + banner.key, root(), at, at, at, {0.0f, 0.0f}, size, kStrip, "panel-frame");
+    SceneObject& strip = panel("Banner " + banner.key, root(), at, at, at, {0.0f, 0.0f}, size,
+                               kStrip, "button-rounded");
     // A banner takes the touches that land on it, as a network's banner view does.
     SceneObject& badge = panel("Badge", strip, {0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.5f},
                                {8.0f, 0.0f}, {34.0f, 20.0f}, kAccent, "button-rounded");
@@ -146,12 +146,12 @@ bool WidgetAdPresenter::showFullScreen(const HouseFullScreenAd& ad, HouseAdEvent
     SceneObject& shade = panel("FullScreen", root(), {0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f},
                                {0.0f, 0.0f}, {0.0f, 0.0f}, kShade);
     SceneObject& card = panel("Card", shade, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
-                              {0.0f, 10.0f}, {560.0f, 300.0f}, kStrip, "panel-frame");
+                              {0.0f, 10.0f}, {560.0f, 300.0f}, kStrip, "button-rounded");
     SceneObject& headline = panel("Headline", card, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f},
                                   {0.0f, -40.0f}, {0.0f, 70.0f}, {0.0f, 0.0f, 0.0f, 0.0f});
     label(headline, "NIGHT SHIFT STUDIO", 38.0f, kAccent, true);
-    SceneObject& body = panel("Body", card, {0.0f, 0.5f}, {1.0f, 0.5f}, {0.5f, 0.5f},
-                              {0.0f, 0.0f}, {0.0f, 80.0f}, {0.0f, 0.0f, 0.0f, 0.0f});
+    SceneObject& body = panel("Body", card, {0.0f, 0.5f}, {1.0f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f},
+                              {0.0f, 80.0f}, {0.0f, 0.0f, 0.0f, 0.0f});
     label(body, "More quiet corridors and locked doors.\nNew games every season.", 20.0f, kInk,
           false);
     SceneObject& from = panel("From", shade, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f},
@@ -165,8 +165,7 @@ bool WidgetAdPresenter::showFullScreen(const HouseFullScreenAd& ad, HouseAdEvent
     s.countdown = &label(timer, "", 18.0f, kDim, false);
     s.learnMore = &button("LearnMore", card, {0.5f, 0.0f}, {0.0f, 24.0f}, {220.0f, 52.0f},
                           "Learn more", kButton);
-    s.close = &button("Close", shade, {1.0f, 1.0f}, {-20.0f, -20.0f}, {56.0f, 56.0f}, "×",
-                      kButton);
+    s.close = &button("Close", shade, {1.0f, 1.0f}, {-20.0f, -20.0f}, {56.0f, 56.0f}, "×", kButton);
     s.panel = &shade;
     current_ = std::move(s);
 
@@ -197,7 +196,7 @@ void WidgetAdPresenter::refreshCountdown() {
         s.close->object().setActive(rewarded || left <= 0.0);
     }
     if (s.countdown) {
-        s.countdown->setText(rewarded ? "Reward in " + seconds(left)
+        s.countdown->setText(rewarded     ? "Reward in " + seconds(left)
                              : left > 0.0 ? "Close in " + seconds(left)
                                           : "");
     }
@@ -213,7 +212,8 @@ void WidgetAdPresenter::update(double unscaledDelta) {
         return;
     }
     current_->elapsed += unscaledDelta;
-    if (current_->ad.format == HouseAdFormat::Rewarded && current_->elapsed >= current_->ad.seconds) {
+    if (current_->ad.format == HouseAdFormat::Rewarded &&
+        current_->elapsed >= current_->ad.seconds) {
         end(HouseAdEnd::Watched);
         return;
     }

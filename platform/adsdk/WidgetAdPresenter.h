@@ -57,8 +57,8 @@ private:
     };
 
     SceneObject& root();
-    SceneObject& panel(const std::string& name, SceneObject& parent, Vec2 anchorMin,
-                       Vec2 anchorMax, Vec2 pivot, Vec2 position, Vec2 size, Vec4 color,
+    SceneObject& panel(const std::string& name, SceneObject& parent, Vec2 anchorMin, Vec2 anchorMax,
+                       Vec2 pivot, Vec2 position, Vec2 size, Vec4 color,
                        const char* sprite = nullptr);
     Text& label(SceneObject& parent, const std::string& text, float size, Vec4 color, bool bold);
     Button& button(const std::string& name, SceneObject& parent, Vec2 anchor, Vec2 position,

@@ -19,12 +19,15 @@ public:
     // Starts the ad controller in a scene of its own (it survives the scenes loaded after)
     // and lets its remote switch answer; the harness's switch address refuses at once.
     void startController() {
-        game_.loadScene("ads", R"({ "objects": [ { "name": "Ads", "components": [ { "type": "ADSControl" } ] } ] })");
+        game_.loadScene(
+            "ads",
+            R"({ "objects": [ { "name": "Ads", "components": [ { "type": "ADSControl" } ] } ] })");
         game_.frames(1);
         for (int i = 0; i < 600 && game_.engine().scheduler().sequenceCount() > 0; ++i) {
             game_.frames(1);
         }
-        EXPECT_EQ(game_.engine().scheduler().sequenceCount(), 0u) << "the remote switch never answered";
+        EXPECT_EQ(game_.engine().scheduler().sequenceCount(), 0u)
+            << "the remote switch never answered";
         EXPECT_TRUE(game::ADSControl::Instance);
         forget();
     }
@@ -34,8 +37,12 @@ public:
         game_.admob()->clearCalls();
     }
 
-    int interstitials() const { return count(game_.zorvo()->calls(), "show " + game::ADSControl::zorvoInterPlacement); }
-    int rewarded() const { return count(game_.zorvo()->calls(), "show " + game::ADSControl::zorvoRewardPlacement); }
+    int interstitials() const {
+        return count(game_.zorvo()->calls(), "show " + game::ADSControl::zorvoInterPlacement);
+    }
+    int rewarded() const {
+        return count(game_.zorvo()->calls(), "show " + game::ADSControl::zorvoRewardPlacement);
+    }
     int bannerShows() const { return startingWith(game_.admob()->calls(), "banner.load"); }
     int bannerHides() const { return count(game_.zorvo()->calls(), "hideBanner destroy=false"); }
     // Whether banners are allowed at present.
@@ -46,9 +53,9 @@ private:
         return static_cast<int>(std::count(calls.begin(), calls.end(), call));
     }
     static int startingWith(const std::vector<std::string>& calls, const std::string& head) {
-        return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const std::string& c) {
-            return c.rfind(head, 0) == 0;
-        }));
+        return static_cast<int>(
+            std::count_if(calls.begin(), calls.end(),
+                          [&](const std::string& c) { return c.rfind(head, 0) == 0; }));
     }
 
     GameHarness& game_;

@@ -1,4 +1,5 @@
 #include "game/interface/AlphaButtonClickMask.h"
+
 #include "platform/engine/Engine.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Texture.h"
@@ -15,8 +16,8 @@
 namespace game {
 namespace {
 
-using ah::test::GameHarness;
 using ah::Vec2;
+using ah::test::GameHarness;
 
 // A masked image button over a plain one, both 100 x 100 pixels with their lower-left
 // corner at (100, 100): a tap the mask refuses reaches the button behind.
@@ -121,7 +122,9 @@ TEST_F(AlphaMask, MapsACentrePivotToTheSpritesCentre) {
 }
 
 TEST_F(AlphaMask, ATextureTheGameMayNotReadLogsTheReasonAndTheNeed) {
-    show(picture(4, 4, [](int, int) { return 0; }, false), {0, 0, 4, 4});
+    show(picture(
+             4, 4, [](int, int) { return 0; }, false),
+         {0, 0, 4, 4});
     EXPECT_EQ(errors(), (std::vector<std::string>{
                             "texture 'picture' is not readable: it was loaded for drawing only",
                             "This script need an Image with a readbale Texture2D to work."}));
@@ -140,8 +143,8 @@ TEST_F(AlphaMask, ARenderTargetCannotBeReadEither) {
 
 TEST_F(AlphaMask, AnImageWithoutAPictureLogsTheNeedOnce) {
     game.frames(1);
-    EXPECT_EQ(errors(),
-              (std::vector<std::string>{"This script need an Image with a readbale Texture2D to work."}));
+    EXPECT_EQ(errors(), (std::vector<std::string>{
+                            "This script need an Image with a readbale Texture2D to work."}));
     EXPECT_TRUE(game.object("Canvas/Masked").getComponent<AlphaButtonClickMask>())
         << "it stays in place";
 }

@@ -1,4 +1,5 @@
 #include "game/interface/ControlTypeScript.h"
+
 #include "game/menus/StoredSettings.h"
 #include "platform/engine/Time.h"
 #include "platform/storage/SettingsStore.h"
@@ -40,7 +41,9 @@ protected:
     }
     ah::SettingsStore& store() { return game.engine().system<ah::SettingsStore>(); }
     ControlTypeScript& script() { return game.component<ControlTypeScript>("Canvas"); }
-    ah::Button& button(const char* name) { return game.component<ah::Button>(std::string("Canvas/") + name); }
+    ah::Button& button(const char* name) {
+        return game.component<ah::Button>(std::string("Canvas/") + name);
+    }
     bool shown(const char* path) { return game.object(std::string("Canvas/") + path).activeSelf(); }
     // Runs on to `seconds` of game time after the level started.
     void runTo(double seconds) {
@@ -77,7 +80,8 @@ TEST_F(SchemeSelection, ALevelWithNoStoredSchemeRunsTheSwipeScheme) {
 TEST_F(SchemeSelection, TheButtonsChooseAndStoreTheScheme) {
     start(ControlTypeScript::kSwipe);
     button("Joystick").click();
-    EXPECT_EQ(StoredSettings::get(store(), StoredSettings::kContrType), ControlTypeScript::kJoystick);
+    EXPECT_EQ(StoredSettings::get(store(), StoredSettings::kContrType),
+              ControlTypeScript::kJoystick);
     EXPECT_EQ(ControlTypeScript::currentControlType, ControlTypeScript::kJoystick) << "at once";
     EXPECT_FALSE(button("Joystick").interactable());
     EXPECT_TRUE(shown("Joystick/Mark"));

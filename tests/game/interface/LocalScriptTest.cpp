@@ -1,4 +1,5 @@
 #include "game/interface/LocalScript.h"
+
 #include "game/menus/StoredSettings.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
@@ -45,8 +46,8 @@ TEST(LocalScriptFields, AreDeclaredWithLanguageTwoBeforeLanguageOne) {
     for (const ah::FieldInfo& f : type.fields()) {
         names.push_back(f.name);
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"text0", "text2", "text1", "text3", "text4",
-                                               "text5", "text6", "text7", "text8", "text9"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"text0", "text2", "text1", "text3", "text4", "text5",
+                                               "text6", "text7", "text8", "text9"}));
 }
 
 struct LanguageCase {

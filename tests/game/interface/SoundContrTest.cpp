@@ -1,4 +1,5 @@
 #include "game/interface/SoundContr.h"
+
 #include "game/menus/StoredSettings.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/storage/SettingsStore.h"

@@ -1,5 +1,6 @@
-#include "game/ads/ADSControl.h"
 #include "game/interface/UIController.h"
+
+#include "game/ads/ADSControl.h"
 #include "game/menus/MainMenuScript.h"
 #include "game/menus/StoredSettings.h"
 #include "platform/engine/Time.h"
@@ -45,7 +46,8 @@ struct PauseWindow {
 };
 
 const PauseWindow kWindows[] = {
-    {"options", &UIController::OpenOptionsWindow, &UIController::CloseOptionsWindow, "Canvas/Options"},
+    {"options", &UIController::OpenOptionsWindow, &UIController::CloseOptionsWindow,
+     "Canvas/Options"},
     {"tasks", &UIController::OpenCurrentTasksWindow, &UIController::CloseTasks, "Canvas/Tasks"},
     {"help", &UIController::OpenHelpWindow, &UIController::CloseHelpWindow, "Canvas/Help"},
 };
@@ -207,7 +209,9 @@ protected:
         ads.forget();
     }
     // Runs to `seconds` of unscaled time after the level started.
-    void runTo(double seconds) { game.seconds(seconds - (game.engine().time().unscaledTime() - start_)); }
+    void runTo(double seconds) {
+        game.seconds(seconds - (game.engine().time().unscaledTime() - start_));
+    }
     void markStart() { start_ = game.engine().time().unscaledTime(); }
     double start_ = 0.0;
 };

@@ -13,7 +13,8 @@ namespace {
 using ah::test::GameHarness;
 
 // A level as far as the back key goes: its exit to the break between lessons.
-const char* kLevel = R"({ "objects": [ { "name": "Exit", "components": [ { "type": "SceneExit" } ] } ] })";
+const char* kLevel =
+    R"({ "objects": [ { "name": "Exit", "components": [ { "type": "SceneExit" } ] } ] })";
 
 void press(GameHarness& game) {
     game.input().pressKey(ah::input::kEscape);
@@ -47,9 +48,9 @@ TEST_P(BackKey, DoesWhatEachSceneMeansByIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scenes, BackKey,
-    ::testing::Values(BackKeyCase{"Boot", false, "Boot"},         // the splash moves on anyway
-                      BackKeyCase{"MainMenu", true, "MainMenu"},  // leaves the game
-                      BackKeyCase{"Loading", false, "Loading"},   // the level is on its way
+    ::testing::Values(BackKeyCase{"Boot", false, "Boot"},        // the splash moves on anyway
+                      BackKeyCase{"MainMenu", true, "MainMenu"}, // leaves the game
+                      BackKeyCase{"Loading", false, "Loading"},  // the level is on its way
                       BackKeyCase{"SchoolSceneMenu", true, "SchoolSceneMenu"},
                       BackKeyCase{"LevelSelect", true, "LevelSelect"},
                       BackKeyCase{"4", false, "SchoolSceneMenu"})); // a level: to the break

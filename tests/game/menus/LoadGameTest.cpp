@@ -1,5 +1,6 @@
-#include "game/ads/ADSControl.h"
 #include "game/menus/LoadGame.h"
+
+#include "game/ads/ADSControl.h"
 #include "game/menus/MainMenuScript.h"
 #include "game/menus/StoredSettings.h"
 #include "platform/audio/AudioSource.h"

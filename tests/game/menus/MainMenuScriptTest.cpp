@@ -1,5 +1,6 @@
-#include "game/ads/ADSControl.h"
 #include "game/menus/MainMenuScript.h"
+
+#include "game/ads/ADSControl.h"
 #include "game/menus/StoredSettings.h"
 #include "platform/adsdk/AdNetworks.h"
 #include "platform/audio/AudioSource.h"
@@ -53,7 +54,9 @@ protected:
     ah::Button& option(const char* name) {
         return game.component<ah::Button>(std::string(kOptions) + name);
     }
-    ah::Slider& volume() { return game.component<ah::Slider>(std::string(kOptions) + "VolumeSlider"); }
+    ah::Slider& volume() {
+        return game.component<ah::Slider>(std::string(kOptions) + "VolumeSlider");
+    }
     ah::Toggle& mute() { return game.component<ah::Toggle>(std::string(kOptions) + "MuteToggle"); }
     // The mark of a choice or level button: its first child.
     bool marked(ah::Button& b) {

@@ -22,9 +22,9 @@ using ah::test::GameHarness;
 const char* const kMenuScenes[] = {"Boot", "MainMenu", "Loading", "SchoolSceneMenu", "LevelSelect"};
 
 // The language buttons name each language in itself, in the order of the language indices.
-const std::vector<std::string> kLanguages = {"English", "Русский",  "Español", "Deutsch",
+const std::vector<std::string> kLanguages = {"English",  "Русский",   "Español",  "Deutsch",
                                              "Français", "Português", "Italiano", "Türkçe",
-                                             "Polski",  "Українська"};
+                                             "Polski",   "Українська"};
 
 // Texts no language changes: names, and the numbers of the levels.
 bool untranslatable(const std::string& text) {
@@ -174,8 +174,10 @@ TEST_P(Readable, EveryLabelFitsInEveryLanguageAndEverythingIsOnTheScreen) {
                 }
                 const ah::Rect r = text->getComponent<ah::UiRect>()->rect();
                 const ah::Vec2 need = text->preferredSize();
-                EXPECT_LE(need.x, r.width + 0.5f) << text->object().path() << " '" << text->text() << "'";
-                EXPECT_LE(need.y, r.height + 0.5f) << text->object().path() << " '" << text->text() << "'";
+                EXPECT_LE(need.x, r.width + 0.5f)
+                    << text->object().path() << " '" << text->text() << "'";
+                EXPECT_LE(need.y, r.height + 0.5f)
+                    << text->object().path() << " '" << text->text() << "'";
             }
             for (const ah::UiDrawItem& item : ui.drawItems()) {
                 const ah::Rect s = item.box.screen;

@@ -69,7 +69,8 @@ TEST_P(MenuButtons, LeadToTheMainMenu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, MenuButtons,
-                         ::testing::Values(SceneButton{"SchoolSceneMenu", "Canvas/Board/Slate/MainMenu"},
+                         ::testing::Values(SceneButton{"SchoolSceneMenu",
+                                                       "Canvas/Board/Slate/MainMenu"},
                                            SceneButton{"LevelSelect", "Canvas/Continue"}));
 
 TEST(SceneFlow, FromTheBootSplashThroughTheMenuAndTheLoadingScreenIntoLevelOne) {

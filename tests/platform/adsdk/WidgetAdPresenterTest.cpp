@@ -26,7 +26,8 @@ protected:
             f.screenSize = {1280, 720};
             return f;
         });
-        h.loadScene("game", R"({ "objects": [ { "name": "Canvas", "components": [ { "type": "Canvas" } ],
+        h.loadScene("game",
+                    R"({ "objects": [ { "name": "Canvas", "components": [ { "type": "Canvas" } ],
             "children": [ { "name": "Play", "components": [ { "type": "UiRect", "anchorMin": [0, 0],
               "anchorMax": [1, 1] }, { "type": "Image" }, { "type": "Button" } ] } ] } ] })");
     }

@@ -17,6 +17,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         ->check(CLI::ExistingDirectory);
     auto* seed = cli.add_option("--seed", o.seed, "Seed for every random draw");
     cli.add_flag("--validate", o.validate, "Check every scene file and exit");
+    cli.add_flag("--autoplay", o.autoplay,
+                 "Let a bot play every level (or only --scene's) and print how it went");
     auto* record =
         cli.add_option("--record", o.recordPath, "Write every frame's input to this file");
     cli.add_option("--replay", o.replayPath,

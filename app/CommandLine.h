@@ -17,6 +17,7 @@ struct Options {
     std::uint64_t seed = 1;
     bool seedGiven = false;
     bool validate = false;
+    bool autoplay = false; // a bot plays the levels (all of them, or --scene's)
     std::filesystem::path recordPath; // --record: write every frame's input here
     std::filesystem::path replayPath; // --replay: play a recording's input back
     std::filesystem::path soundsDir;  // empty: the sounds the build made

@@ -131,8 +131,16 @@ std::string Runtime::addSystems() {
     // The order is the frame's: input first, then the interface's events, physics and
     // navigation, animation, sound, drawing; the settings store commits last.
     auto& input = engine_->addSystem<ah::InputSystem>(*engine_, ah::InputSystemDesc{!options_.headless});
+    if (options_.autoplay) {
+        // Twenty minutes of game time to win a level, or it counts as timed out.
+        autoplay_ = &engine_->addSystem<AutoplaySession>(*engine_, autoplayLevels(), 20.0 * 60.0);
+    }
     auto& ui = engine_->addSystem<ah::UiSystem>(*engine_);
-    engine_->addSystem<ah::PhysicsWorld>(*engine_);
+    auto& physics = engine_->addSystem<ah::PhysicsWorld>(*engine_);
+    // Carried items sit just in front of the player; the two must not shove each other.
+    for (const auto& [a, b] : sceneConfig_.layersThatDoNotCollide) {
+        physics.setLayersCollide(a, b, false);
+    }
     engine_->addSystem<ah::NavigationSystem>(*engine_);
     engine_->addSystem<ah::AnimationSystem>(options_.contentDir);
     engine_->addSystem<ah::WebClient>();
@@ -166,6 +174,20 @@ std::unique_ptr<ah::AdPresenter> Runtime::adPresenter() {
         return std::make_unique<ah::NullAdPresenter>(&engine_->log());
     }
     return std::make_unique<ah::WidgetAdPresenter>(*engine_);
+}
+
+std::vector<std::string> Runtime::autoplayLevels() const {
+    if (!options_.scene.empty()) {
+        return {options_.scene};
+    }
+    // The levels are the scenes of the build list named by their number.
+    std::vector<std::string> levels;
+    for (const std::string& name : sceneConfig_.buildList) {
+        if (!name.empty() && std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            levels.push_back(name);
+        }
+    }
+    return levels;
 }
 
 std::string Runtime::startRecordingOrReplay() {
@@ -256,6 +278,9 @@ int Runtime::run() {
             render.requestCapture();
         }
         frame();
+    }
+    if (autoplay_ != nullptr) {
+        std::cout << autoplay_->report() << std::flush;
     }
     if (!options_.screenshot.empty()) {
         const std::string error = render.saveCapture(options_.screenshot);

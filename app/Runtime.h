@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CommandLine.h"
+#include "app/autoplay/AutoplaySession.h"
 #include "platform/adsdk/AdPresenter.h"
 #include "platform/adsdk/Admob.h"
 #include "platform/adsdk/BuildSettings.h"
@@ -25,6 +26,8 @@ public:
     Runtime& operator=(const Runtime&) = delete;
 
     ah::Engine& engine() { return *engine_; }
+    // With --autoplay, the bot's session; null otherwise.
+    AutoplaySession* autoplay() const { return autoplay_; }
     const Options& options() const { return options_; }
 
     // Ad networks to talk to instead of the desktop ones (the tests' scripted doubles).
@@ -54,7 +57,10 @@ private:
     // content/config/build.json with the command line's overrides. An error text.
     std::string readBuildSettings();
 
+    std::vector<std::string> autoplayLevels() const;
+
     Options options_;
+    AutoplaySession* autoplay_ = nullptr;
     std::unique_ptr<ah::Engine> engine_;
     ah::SceneConfig sceneConfig_;
     ah::BuildSettings buildSettings_;

@@ -68,6 +68,27 @@ std::string applyContentConfig(Engine& engine, SceneConfig& out) {
         }
         engine.layers().setName(index, it->get<std::string>());
     }
+    const std::string layersFile = (configDir / "layers.json").string();
+    if (layers.contains("doNotCollide")) {
+        const Json& pairs = layers["doNotCollide"];
+        auto bad = [&] {
+            return layersFile + ": \"doNotCollide\" lists pairs of layer names, [[\"Player\", \"Items\"]]";
+        };
+        if (!pairs.is_array()) {
+            return bad();
+        }
+        for (const Json& pair : pairs) {
+            if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_string()) {
+                return bad();
+            }
+            const auto a = engine.layers().find(pair[0].get<std::string>());
+            const auto b = engine.layers().find(pair[1].get<std::string>());
+            if (!a || !b) {
+                return layersFile + ": \"doNotCollide\" names a layer there is not";
+            }
+            out.layersThatDoNotCollide.emplace_back(*a, *b);
+        }
+    }
 
     Json scenes;
     const std::string scenesFile = (configDir / "scenes.json").string();

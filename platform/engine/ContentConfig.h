@@ -12,6 +12,8 @@ class Engine;
 struct SceneConfig {
     std::vector<std::string> buildList;
     std::string firstScene;
+    // Pairs of layers (by index) whose bodies pass through each other.
+    std::vector<std::pair<int, int>> layersThatDoNotCollide;
 };
 
 // Reads content/config/layers.json and content/config/scenes.json into the engine.

@@ -209,4 +209,34 @@ int NavMesh::polygonCount() const {
     return tile != nullptr && tile->header != nullptr ? tile->header->polyCount : 0;
 }
 
+std::vector<Vec3> NavMesh::straightPath(Vec3 from, Vec3 to, Vec3 halfExtents) const {
+    const auto start = nearest(from, halfExtents);
+    const auto end = nearest(to, halfExtents);
+    if (!start || !end) {
+        return {};
+    }
+    dtPolyRef path[kMaxPath];
+    int count = 0;
+    const float a[3] = {start->position.x, start->position.y, start->position.z};
+    float b[3] = {end->position.x, end->position.y, end->position.z};
+    query_->findPath(start->polygon, end->polygon, a, b, &filter_, path, &count, kMaxPath);
+    if (count == 0) {
+        return {};
+    }
+    if (path[count - 1] != end->polygon) {
+        query_->closestPointOnPoly(path[count - 1], b, b, nullptr);
+    }
+    float points[kMaxStraightPath * 3];
+    unsigned char flags[kMaxStraightPath];
+    dtPolyRef polygons[kMaxStraightPath];
+    int corners = 0;
+    query_->findStraightPath(a, b, path, count, points, flags, polygons, &corners, kMaxStraightPath);
+    std::vector<Vec3> out;
+    out.reserve(static_cast<std::size_t>(corners));
+    for (int i = 0; i < corners; ++i) {
+        out.emplace_back(points[i * 3], points[i * 3 + 1], points[i * 3 + 2]);
+    }
+    return out;
+}
+
 } // namespace ah

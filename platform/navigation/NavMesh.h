@@ -31,6 +31,9 @@ public:
 
     // The closest point of the mesh inside the box of halfExtents around p.
     std::optional<NavPoint> nearest(Vec3 p, Vec3 halfExtents) const;
+    // The corners of the shortest way from `from` to `to` over the mesh, both ends included;
+    // to the nearest reachable point when `to` cannot be reached, empty when `from` is off it.
+    std::vector<Vec3> straightPath(Vec3 from, Vec3 to, Vec3 halfExtents) const;
     const dtNavMeshQuery& query() const { return *query_; }
     dtNavMeshQuery& query() { return *query_; }
     const dtQueryFilter& filter() const { return filter_; }

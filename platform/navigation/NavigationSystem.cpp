@@ -66,6 +66,13 @@ bool NavigationSystem::bake() {
     return true;
 }
 
+std::vector<Vec3> NavigationSystem::findPath(Vec3 from, Vec3 to) const {
+    if (!mesh_) {
+        return {};
+    }
+    return mesh_->straightPath(from, to, {2.0f, 4.0f, 2.0f});
+}
+
 std::optional<Vec3> NavigationSystem::nearestPoint(Vec3 p, Vec3 halfExtents) const {
     if (mesh_ == nullptr) {
         return std::nullopt;

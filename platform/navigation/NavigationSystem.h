@@ -38,6 +38,9 @@ public:
     int polygonCount() const;
     // The point of the mesh nearest to p within a box of halfExtents around it.
     std::optional<Vec3> nearestPoint(Vec3 p, Vec3 halfExtents = {2.0f, 4.0f, 2.0f}) const;
+    // The corners of the shortest walk from `from` towards `to` (to the nearest point it can
+    // reach); empty without a mesh or when `from` is off it.
+    std::vector<Vec3> findPath(Vec3 from, Vec3 to) const;
 
     void onFrame(float dt) override;
     void onSceneLoaded() override;

@@ -4,7 +4,9 @@
 #include "tests/support/GameHarness.h"
 
 #include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace ah::test {
@@ -19,12 +21,16 @@ public:
     // Starts the ad controller in a scene of its own (it survives the scenes loaded after)
     // and lets its remote switch answer; the harness's switch address refuses at once.
     void startController() {
-        game_.loadScene(
-            "ads",
-            R"({ "objects": [ { "name": "Ads", "components": [ { "type": "ADSControl" } ] } ] })");
+        game_.loadScene("ads", R"({ "objects": [
+            { "name": "Ads", "components": [ { "type": "ADSControl" } ] } ] })");
         game_.frames(1);
-        for (int i = 0; i < 600 && game_.engine().scheduler().sequenceCount() > 0; ++i) {
+        // The answer comes from another thread; the bound only keeps a broken build from
+        // hanging the suite.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+        while (game_.engine().scheduler().sequenceCount() > 0 &&
+               std::chrono::steady_clock::now() < giveUp) {
             game_.frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         EXPECT_EQ(game_.engine().scheduler().sequenceCount(), 0u)
             << "the remote switch never answered";

@@ -111,6 +111,11 @@ struct Materials {
     Json mapStairs = glowing(material("", vec(0.0f, 0.0f, 0.0f)), vec(0.35f, 0.38f, 0.45f));
 };
 
+// What lies on a desk is taken by walking up to the desk: its trigger reaches past the desk's
+// edge to where a player can stand.
+const Json kReach = vec(1.5f, 1.4f, 1.5f);
+const Json kReachCenter = vec(0.0f, 0.0f, 0.0f);
+
 // The minimap draws a flat plan of each storey, seen only by its camera.
 constexpr float kMapHeight = 2.6f;
 
@@ -523,7 +528,7 @@ private:
 
     Json page(const std::string& id, float cx, float y, float cz) const {
         Json p = object("Page_" + id, vec(cx, y + 0.01f, cz),
-                        Json::array({boxCollider(vec(0.6f, 0.6f, 0.6f), vec(0, 0.2f, 0), true),
+                        Json::array({boxCollider(kReach, kReachCenter, true),
                                      meshRenderer("Box", vec(0.21f, 0.005f, 0.297f), mat_.paper, false)}));
         p["tag"] = "Take";
         p["rotation"] = vec(0, 25.0f * jitter(static_cast<int>(cx), static_cast<int>(cz), 4), 0);
@@ -532,7 +537,7 @@ private:
 
     Json key(float cx, float y, float cz) const {
         Json k = object("Key", vec(cx, y + 0.02f, cz),
-                        Json::array({boxCollider(vec(0.6f, 0.6f, 0.6f), vec(0, 0.2f, 0), true),
+                        Json::array({boxCollider(kReach, kReachCenter, true),
                                      meshRenderer("Box", vec(0.14f, 0.02f, 0.04f), mat_.brass, false)}));
         k["children"] = Json::array({object("Bow", vec(-0.08f, 0, 0),
                                             Json::array({meshRenderer("Cylinder", vec(0.06f, 0.02f, 0.06f), mat_.brass, false)}))});
@@ -541,7 +546,7 @@ private:
 
     Json food(const std::string& id, float cx, float y, float cz) const {
         Json f = object("Apple_" + id, vec(cx + 0.2f, y + 0.05f, cz),
-                        Json::array({boxCollider(vec(0.5f, 0.5f, 0.5f), nullptr, true),
+                        Json::array({boxCollider(kReach, kReachCenter, true),
                                      meshRenderer("Sphere", vec(0.09f, 0.09f, 0.09f), mat_.apple, false)}));
         f["tag"] = "Food";
         return f;

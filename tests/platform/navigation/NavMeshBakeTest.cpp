@@ -116,3 +116,21 @@ TEST_F(NavigationTest, TheMeshIsBakedForTheLargestAgent) {
 
 } // namespace
 } // namespace ah::test
+
+namespace ah::test {
+namespace {
+
+TEST_F(NavigationTest, APathGoesAroundAWallCornerByCorner) {
+    h.loadScene("s", floorLevel().box("Wall", {0, 1.5f, 0}, {10, 3, 0.3f}).agent({0, 0, 5}).text());
+    const std::vector<Vec3> path = navigation().findPath({0, 0, 5}, {0, 0, -5});
+    ASSERT_GE(path.size(), 3u) << "start, at least one corner by the wall's end, goal";
+    EXPECT_LT(glm::distance(path.front(), Vec3(0, path.front().y, 5)), 0.3f);
+    EXPECT_LT(glm::distance(path.back(), Vec3(0, path.back().y, -5)), 0.3f);
+    for (std::size_t i = 1; i + 1 < path.size(); ++i) {
+        EXPECT_GT(std::abs(path[i].x), 4.9f) << "corners lie past the wall's ends";
+    }
+    EXPECT_TRUE(navigation().findPath({0, 0, 50}, {0, 0, -5}).empty()) << "a start off the mesh";
+}
+
+} // namespace
+} // namespace ah::test

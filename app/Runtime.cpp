@@ -6,6 +6,7 @@
 #include "game/menus/StoredSettings.h"
 #include "platform/adsdk/AdNetworks.h"
 #include "platform/adsdk/NullAdPresenter.h"
+#include "platform/adsdk/WidgetAdPresenter.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
@@ -100,6 +101,12 @@ Runtime::Runtime(Options options) : options_(std::move(options)) {
 
 Runtime::~Runtime() = default;
 
+void Runtime::useAdNetworks(std::unique_ptr<ah::ZorvoAds> zorvo,
+                            std::unique_ptr<ah::AdmobSdk> admob) {
+    zorvo_ = std::move(zorvo);
+    admob_ = std::move(admob);
+}
+
 void Runtime::registerComponents() {
     ah::ComponentRegistry& r = engine_->registry();
     r.add<sandbox::LifecycleNarrator>("LifecycleNarrator");
@@ -137,9 +144,12 @@ std::string Runtime::addSystems() {
     engine_->addSystem<ah::NavigationSystem>(*engine_);
     engine_->addSystem<ah::AnimationSystem>(options_.contentDir);
     engine_->addSystem<ah::WebClient>();
-    // House ads are drawn by nothing yet; the null presenter tells them in the log.
-    engine_->addSystem<ah::AdNetworks>(engine_->time(), buildSettings_,
-                                       std::make_unique<ah::NullAdPresenter>(&engine_->log()));
+    if (zorvo_ && admob_) {
+        engine_->addSystem<ah::AdNetworks>(engine_->time(), buildSettings_, std::move(zorvo_),
+                                           std::move(admob_));
+    } else {
+        engine_->addSystem<ah::AdNetworks>(engine_->time(), buildSettings_, adPresenter());
+    }
     engine_->addSystem<ah::AudioSystem>(*engine_, audioDesc(options_, true));
     auto& render = engine_->addSystem<ah::RenderSystem>(*engine_, std::move(backend));
     engine_->addSystem<ah::SystemServices>(*engine_);
@@ -157,6 +167,13 @@ std::string Runtime::addSystems() {
     ui.setTextureLookup([&render](std::string_view name) { return render.textures().find(name); });
     render.setOverlaySource([&ui] { return &ui.overlay(); });
     return {};
+}
+
+std::unique_ptr<ah::AdPresenter> Runtime::adPresenter() {
+    if (options_.headless) {
+        return std::make_unique<ah::NullAdPresenter>(&engine_->log());
+    }
+    return std::make_unique<ah::WidgetAdPresenter>(*engine_);
 }
 
 std::vector<std::string> Runtime::autoplayLevels() const {

@@ -2,7 +2,10 @@
 
 #include "app/CommandLine.h"
 #include "app/autoplay/AutoplaySession.h"
+#include "platform/adsdk/AdPresenter.h"
+#include "platform/adsdk/Admob.h"
 #include "platform/adsdk/BuildSettings.h"
+#include "platform/adsdk/ZorvoAds.h"
 #include "platform/engine/ContentConfig.h"
 #include "platform/engine/Engine.h"
 
@@ -27,6 +30,10 @@ public:
     AutoplaySession* autoplay() const { return autoplay_; }
     const Options& options() const { return options_; }
 
+    // Ad networks to talk to instead of the desktop ones (the tests' scripted doubles).
+    // Given before start().
+    void useAdNetworks(std::unique_ptr<ah::ZorvoAds> zorvo, std::unique_ptr<ah::AdmobSdk> admob);
+
     // Reads the content config, adds the systems and loads the first scene (or --scene).
     // Returns an error text, empty on success.
     std::string start();
@@ -41,6 +48,8 @@ private:
     void registerComponents();
     // Returns an error text (no window can be opened), empty on success.
     std::string addSystems();
+    // House ads drawn with interface widgets in a window; headless, told in the log.
+    std::unique_ptr<ah::AdPresenter> adPresenter();
     // --replay and --record; an error text, empty on success.
     std::string startRecordingOrReplay();
     // --data-dir, or the platform's folder for the game, made if missing. An error text.
@@ -55,6 +64,8 @@ private:
     std::unique_ptr<ah::Engine> engine_;
     ah::SceneConfig sceneConfig_;
     ah::BuildSettings buildSettings_;
+    std::unique_ptr<ah::ZorvoAds> zorvo_;
+    std::unique_ptr<ah::AdmobSdk> admob_;
     double lastFrameSeconds_ = -1.0;
 };
 

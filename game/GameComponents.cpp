@@ -2,8 +2,19 @@
 
 #include "game/ads/AdsComponents.h"
 #include "game/enemy/EnemyControl.h"
+#include "game/interface/AlphaButtonClickMask.h"
 #include "game/interface/ControlTypeScript.h"
+#include "game/interface/LocalScript.h"
+#include "game/interface/SoundContr.h"
 #include "game/interface/UIController.h"
+#include "game/menus/EventSystemChecker.h"
+#include "game/menus/LoadGame.h"
+#include "game/menus/Logo.h"
+#include "game/menus/LogoLoad.h"
+#include "game/menus/MainMenuLoad.h"
+#include "game/menus/MainMenuScript.h"
+#include "game/menus/MenuButton.h"
+#include "game/menus/SceneExit.h"
 #include "game/player/FirstPersonController.h"
 #include "game/world/BreakGlassScript.h"
 #include "game/world/CurFloorScript.h"
@@ -20,6 +31,18 @@ void registerGameComponents(ah::ComponentRegistry& r) {
     r.add<FirstPersonController>("FirstPersonController");
     r.add<EnemyControl>("EnemyControl");
     r.add<UIController>("UIController");
+    r.add<ControlTypeScript>("ControlTypeScript");
+    r.add<LocalScript>("LocalScript");
+    r.add<SoundContr>("SoundContr");
+    r.add<AlphaButtonClickMask>("AlphaButtonClickMask");
+    r.add<MainMenuScript>("MainMenuScript");
+    r.add<Logo>("Logo");
+    r.add<LogoLoad>("LogoLoad");
+    r.add<MainMenuLoad>("MainMenuLoad");
+    r.add<LoadGame>("LoadGame");
+    r.add<SceneExit>("SceneExit");
+    r.add<MenuButton>("MenuButton");
+    r.add<EventSystemChecker>("EventSystemChecker");
     r.add<DoorContrScript>("DoorContrScript");
     r.add<LockControl>("LockControl");
     r.add<HidingCam>("HidingCam");

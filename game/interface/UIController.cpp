@@ -4,11 +4,8 @@
 #include "game/menus/MainMenuScript.h"
 #include "game/menus/StoredSettings.h"
 #include "game/player/FirstPersonController.h"
-#include "platform/storage/SettingsStore.h"
 #include "platform/engine/Engine.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
-
+#include "platform/storage/SettingsStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"

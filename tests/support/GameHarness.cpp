@@ -1,16 +1,36 @@
 #include "tests/support/GameHarness.h"
 
+#include "game/ads/ADSControl.h"
+#include "game/interface/ControlTypeScript.h"
+#include "game/menus/MainMenuScript.h"
 #include "platform/input/InputSystem.h"
 
 #include <gtest/gtest.h>
 
 namespace ah::test {
 
-GameHarness::GameHarness() {
+GameHarness::GameHarness(GameHarnessDef def) {
+    game::ADSControl::Instance.reset();
+    game::ADSControl::adsSwitchedOff = false;
+    game::ADSControl::adSwitchUrl.clear();
+    game::ADSControl::zorvoInterPlacement.clear();
+    game::ADSControl::zorvoRewardPlacement.clear();
+    game::ADSControl::zorvoBannerPlacement.clear();
+    game::MainMenuScript::levelToLoad = 0;
+    game::ControlTypeScript::currentControlType = game::ControlTypeScript::kSwipe;
+
     app::Options o;
     o.headless = true;
     o.dataDir = data_.path();
+    o.adSwitchUrl = def.adSwitchUrl;
     runtime_ = std::make_unique<app::Runtime>(o);
+    if (def.scriptedAds) {
+        auto zorvo = std::make_unique<ScriptedZorvoAds>();
+        auto admob = std::make_unique<ScriptedAdmob>();
+        zorvo_ = zorvo.get();
+        admob_ = admob.get();
+        runtime_->useAdNetworks(std::move(zorvo), std::move(admob));
+    }
     engine().log().setEcho(false);
     const std::string error = runtime_->start();
     EXPECT_EQ(error, "");

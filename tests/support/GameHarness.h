@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/Runtime.h"
+#include "platform/adsdk/ScriptedAdmob.h"
+#include "platform/adsdk/ScriptedZorvoAds.h"
 #include "platform/input/ScriptedInput.h"
 #include "tests/support/TempDir.h"
 
@@ -8,18 +10,30 @@
 
 namespace ah::test {
 
+struct GameHarnessDef {
+    // The scripted ad networks instead of the desktop ones, to see which ads were asked for.
+    bool scriptedAds = false;
+    // Where the ad controller asks the remote switch; by default a loopback port nothing
+    // listens on, so no test reaches out to the network.
+    std::string adSwitchUrl = "http://127.0.0.1:9/ads.txt";
+};
+
 // The whole game, headless: every system and component of the program, a settings store in
-// a fresh folder, a fixed 60 frames per second, and input from a script.
+// a fresh folder, a fixed 60 frames per second, and input from a script. The game's
+// class-wide values start as they do when the app starts.
 class GameHarness {
 public:
     static constexpr float kFrame = app::Runtime::kHeadlessFrame;
 
-    GameHarness();
+    explicit GameHarness(GameHarnessDef def = {});
     app::Runtime& runtime() { return *runtime_; }
     Engine& engine() { return runtime_->engine(); }
     SceneManager& scenes() { return engine().scenes(); }
     ScriptedInput& input();
     const TempDir& dataDir() const { return data_; }
+    // The scripted networks; null unless the harness was made with them.
+    ScriptedZorvoAds* zorvo() const { return zorvo_; }
+    ScriptedAdmob* admob() const { return admob_; }
 
     // Registers `json` as scene `name` (a level scene is named by its number) and loads it.
     void loadScene(const std::string& name, const std::string& json);
@@ -33,6 +47,8 @@ public:
 private:
     TempDir data_;
     std::unique_ptr<app::Runtime> runtime_;
+    ScriptedZorvoAds* zorvo_ = nullptr;
+    ScriptedAdmob* admob_ = nullptr;
 };
 
 template <class T> T& GameHarness::component(const std::string& path) {

@@ -1,0 +1,156 @@
+#include "platform/adsdk/WidgetAdPresenter.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RegisterUiComponents.h"
+#include "platform/ui/UiRect.h"
+#include "platform/ui/UiSystem.h"
+#include "tests/support/EngineHarness.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <vector>
+
+namespace ah::test {
+namespace {
+
+class HouseAdsOnScreen : public ::testing::Test {
+protected:
+    HouseAdsOnScreen() {
+        registerUiComponents(h.engine().registry());
+        ui = &h.engine().addSystem<UiSystem>(h.engine());
+        ui->setInputSource([] {
+            UiInputFrame f;
+            f.screenSize = {1280, 720};
+            return f;
+        });
+        h.loadScene("game",
+                    R"({ "objects": [ { "name": "Canvas", "components": [ { "type": "Canvas" } ],
+            "children": [ { "name": "Play", "components": [ { "type": "UiRect", "anchorMin": [0, 0],
+              "anchorMax": [1, 1] }, { "type": "Image" }, { "type": "Button" } ] } ] } ] })");
+    }
+    // Frames with the presenter's clock running, as the ad networks drive it.
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            presenter.update(EngineHarness::kFrame);
+            h.frames(1);
+        }
+    }
+    Rect bannerRect(const std::string& key) {
+        ui->layout();
+        return presenter.bannerObject(key)->getComponent<UiRect>()->screenRect();
+    }
+    HouseAdEvents recording() {
+        return {[this] { ++clicks; }, [this](HouseAdEnd how) { ended.push_back(how); }};
+    }
+
+    EngineHarness h;
+    UiSystem* ui = nullptr;
+    WidgetAdPresenter presenter{h.engine()};
+    int clicks = 0;
+    std::vector<HouseAdEnd> ended;
+};
+
+TEST_F(HouseAdsOnScreen, BannersSitAtTheirAnchorsAndGoWhenHidden) {
+    presenter.showBanner({"a", "Zorvo Ads", "banner", BannerAnchor::BottomLeft});
+    presenter.showBanner({"b", "AdMob", "unit", BannerAnchor::TopRight});
+    frames(1);
+    const Rect a = bannerRect("a");
+    EXPECT_NEAR(a.x, 0.0f, 0.5f);
+    EXPECT_NEAR(a.y, 0.0f, 0.5f);
+    EXPECT_NEAR(a.width / a.height, 320.0f / 50.0f, 0.01f) << "the standard banner's shape";
+    const Rect b = bannerRect("b");
+    EXPECT_NEAR(b.x + b.width, 1280.0f, 0.5f);
+    EXPECT_NEAR(b.y + b.height, 720.0f, 0.5f);
+    presenter.hideBanner("a");
+    frames(1);
+    EXPECT_EQ(presenter.bannerObject("a"), nullptr);
+    EXPECT_EQ(h.scenes().findByName("HouseAds/Banner a"), nullptr);
+    EXPECT_NE(h.scenes().findByName("HouseAds/Banner b"), nullptr);
+}
+
+TEST_F(HouseAdsOnScreen, ShowingABannerAgainReplacesIt) {
+    presenter.showBanner({"a", "Zorvo Ads", "banner", BannerAnchor::BottomLeft});
+    presenter.showBanner({"a", "Zorvo Ads", "banner", BannerAnchor::BottomCenter});
+    frames(1);
+    int strips = 0;
+    for (const auto& o : h.scenes().objects()) {
+        strips += !o->destroyed() && o->name() == "Banner a" ? 1 : 0;
+    }
+    EXPECT_EQ(strips, 1);
+    const Rect r = bannerRect("a");
+    EXPECT_NEAR(r.x + r.width / 2, 640.0f, 0.5f);
+}
+
+TEST_F(HouseAdsOnScreen, AnInterstitialOffersItsCloseButtonOnceItsTimeIsUp) {
+    ASSERT_TRUE(presenter.showFullScreen({HouseAdFormat::Interstitial, "Zorvo Ads", "inter", 1.0},
+                                         recording()));
+    EXPECT_TRUE(presenter.fullScreenShowing());
+    EXPECT_FALSE(presenter.showFullScreen({}, {})) << "one full-screen ad at a time";
+    frames(50);
+    EXPECT_EQ(presenter.closeButton(), nullptr);
+    frames(15);
+    ASSERT_NE(presenter.closeButton(), nullptr);
+    EXPECT_TRUE(ended.empty()) << "it waits for the player";
+    presenter.learnMoreButton()->click();
+    EXPECT_EQ(clicks, 1);
+    presenter.closeButton()->click();
+    EXPECT_EQ(ended, std::vector<HouseAdEnd>{HouseAdEnd::Watched});
+    EXPECT_FALSE(presenter.fullScreenShowing());
+    frames(1);
+    EXPECT_EQ(h.scenes().findByName("HouseAds/FullScreen"), nullptr);
+}
+
+TEST_F(HouseAdsOnScreen, ARewardedAdCountsDownAndMayBeSkipped) {
+    ASSERT_TRUE(presenter.showFullScreen({HouseAdFormat::Rewarded, "Zorvo Ads", "reward", 2.0},
+                                         recording()));
+    frames(30);
+    ASSERT_NE(presenter.closeButton(), nullptr) << "skipping is allowed at once";
+    presenter.closeButton()->click();
+    EXPECT_EQ(ended, std::vector<HouseAdEnd>{HouseAdEnd::ClosedEarly});
+
+    ended.clear();
+    ASSERT_TRUE(presenter.showFullScreen({HouseAdFormat::Rewarded, "Zorvo Ads", "reward", 2.0},
+                                         recording()));
+    frames(110);
+    EXPECT_TRUE(ended.empty());
+    frames(15);
+    EXPECT_EQ(ended, std::vector<HouseAdEnd>{HouseAdEnd::Watched}) << "ends by itself";
+}
+
+TEST_F(HouseAdsOnScreen, TheGameStandsStillUnderAFullScreenAdAndGoesOnAfter) {
+    ASSERT_TRUE(presenter.showFullScreen({HouseAdFormat::Rewarded, "AdMob", "unit", 1.0}, {}));
+    EXPECT_EQ(h.engine().time().timeScale(), 0.0f);
+    frames(70);
+    EXPECT_FALSE(presenter.fullScreenShowing());
+    EXPECT_EQ(h.engine().time().timeScale(), 1.0f);
+
+    // A game that set its own pause meanwhile keeps it.
+    h.engine().time().setTimeScale(0.5f);
+    ASSERT_TRUE(presenter.showFullScreen({HouseAdFormat::Rewarded, "AdMob", "unit", 1.0}, {}));
+    h.engine().time().setTimeScale(1.0f);
+    frames(70);
+    EXPECT_EQ(h.engine().time().timeScale(), 1.0f);
+}
+
+TEST_F(HouseAdsOnScreen, AFullScreenAdLiesOverTheGameAndTakesItsTouches) {
+    ASSERT_TRUE(presenter.showFullScreen({HouseAdFormat::Interstitial, "AdMob", "unit", 3.0}, {}));
+    frames(1);
+    ui->layout();
+    const Graphic* hit = ui->raycast({640, 360});
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->object().path().rfind("HouseAds/", 0), 0u) << hit->object().path();
+}
+
+TEST_F(HouseAdsOnScreen, AdsOutliveSceneLoads) {
+    presenter.showBanner({"a", "Zorvo Ads", "banner", BannerAnchor::BottomLeft});
+    frames(1);
+    h.loadScene("other", R"({ "objects": [ { "name": "Nothing" } ] })");
+    frames(1);
+    EXPECT_NE(presenter.bannerObject("a"), nullptr);
+}
+
+} // namespace
+} // namespace ah::test

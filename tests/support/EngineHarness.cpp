@@ -42,8 +42,8 @@ void EngineHarness::seconds(double seconds, float dt) {
     }
 }
 
-SceneObject& EngineHarness::object(const std::string& path) {
-    for (const auto& o : scenes().objects()) {
+SceneObject& objectAtPath(SceneManager& scenes, const std::string& path) {
+    for (const auto& o : scenes.objects()) {
         if (o->path() == path) {
             return *o;
         }
@@ -51,5 +51,7 @@ SceneObject& EngineHarness::object(const std::string& path) {
     ADD_FAILURE() << "no object " << path;
     std::abort();
 }
+
+SceneObject& EngineHarness::object(const std::string& path) { return objectAtPath(scenes(), path); }
 
 } // namespace ah::test

@@ -7,6 +7,9 @@
 
 namespace ah::test {
 
+// The object at `path` ("Canvas/HUD/Pages") among the live ones; fails the test without one.
+SceneObject& objectAtPath(SceneManager& scenes, const std::string& path);
+
 // The content folder of the source tree (ctest passes it in AH_CONTENT_DIR).
 std::filesystem::path contentDir();
 // Small content made for tests (tests/fixtures), for templates and scenes no game uses.

@@ -1,5 +1,7 @@
 #include "tests/support/GameHarness.h"
 
+#include "tests/support/EngineHarness.h"
+
 #include "game/ads/ADSControl.h"
 #include "game/interface/ControlTypeScript.h"
 #include "game/menus/MainMenuScript.h"
@@ -61,14 +63,6 @@ void GameHarness::seconds(double seconds) {
     }
 }
 
-SceneObject& GameHarness::object(const std::string& path) {
-    for (const auto& o : scenes().objects()) {
-        if (o->path() == path) {
-            return *o;
-        }
-    }
-    ADD_FAILURE() << "no object " << path;
-    std::abort();
-}
+SceneObject& GameHarness::object(const std::string& path) { return objectAtPath(scenes(), path); }
 
 } // namespace ah::test

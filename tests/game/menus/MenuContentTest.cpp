@@ -5,6 +5,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FontLibrary.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiSystem.h"
@@ -78,6 +79,22 @@ bool writtenByTheGame(GameHarness& game, const ah::Text* text) {
     ah::SceneObject* canvas = game.scenes().findByName("Canvas");
     const UIController* ui = canvas != nullptr ? canvas->getComponent<UIController>() : nullptr;
     return ui != nullptr && (text == ui->pagesText.get() || text == ui->foodText.get());
+}
+
+std::vector<std::string> wordsOf(const std::string& text) {
+    std::vector<std::string> words;
+    std::string word;
+    for (const char c : text + " ") {
+        if (c == ' ' || c == '\n') {
+            if (!word.empty()) {
+                words.push_back(word);
+            }
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    return words;
 }
 
 template <class T> std::vector<T*> all(GameHarness& game) {
@@ -216,6 +233,12 @@ TEST_P(Readable, EveryLabelFitsInEveryLanguageAndEverythingIsOnTheScreen) {
                     << text->object().path() << " '" << text->text() << "'";
                 EXPECT_LE(need.y, r.height + 0.5f)
                     << text->object().path() << " '" << text->text() << "'";
+                // Wrapping breaks a word that is wider than the label where it must.
+                for (const std::string& word : wordsOf(text->text())) {
+                    EXPECT_LE(ui.fonts().measure(word, text->fontSize(), text->bold()).x,
+                              r.width + 0.5f)
+                        << text->object().path() << " breaks '" << word << "'";
+                }
             }
             for (const ah::UiDrawItem& item : ui.drawItems()) {
                 const ah::Rect s = item.box.screen;

@@ -8,6 +8,7 @@
 #include "game/interface/SoundContr.h"
 #include "game/interface/UIController.h"
 #include "game/menus/EventSystemChecker.h"
+#include "game/menus/LevelHints.h"
 #include "game/menus/LoadGame.h"
 #include "game/menus/Logo.h"
 #include "game/menus/LogoLoad.h"
@@ -40,6 +41,7 @@ void registerGameComponents(ah::ComponentRegistry& r) {
     r.add<LogoLoad>("LogoLoad");
     r.add<MainMenuLoad>("MainMenuLoad");
     r.add<LoadGame>("LoadGame");
+    r.add<LevelHints>("LevelHints");
     r.add<SceneExit>("SceneExit");
     r.add<MenuButton>("MenuButton");
     r.add<EventSystemChecker>("EventSystemChecker");

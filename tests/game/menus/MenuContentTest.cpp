@@ -1,9 +1,11 @@
 #include "game/interface/LocalScript.h"
+#include "game/interface/UIController.h"
 #include "game/menus/MainMenuScript.h"
 #include "game/menus/StoredSettings.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FontLibrary.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiSystem.h"
@@ -19,7 +21,29 @@ namespace {
 
 using ah::test::GameHarness;
 
-const char* const kMenuScenes[] = {"Boot", "MainMenu", "Loading", "SchoolSceneMenu", "LevelSelect"};
+// The menu scenes, and the level interface every level is built with, on its own.
+const char* const kLevelInterface = "level_interface";
+const char* const kLocalisedScenes[] = {"Boot",        "MainMenu",     "Loading", "SchoolSceneMenu",
+                                        "LevelSelect", kLevelInterface};
+
+// The level interface with the least of a level its buttons reach: the player.
+const char* const kLevelInterfaceScene = R"({ "objects": [
+  { "name": "Player", "tag": "Player",
+    "components": [ { "type": "CharacterBody", "center": [0, 0.9, 0], "radius": 0.35, "height": 1.8 },
+                    { "type": "AudioSource" },
+                    { "type": "FirstPersonController", "holdPoint": "./Eye/HoldPoint" } ],
+    "children": [ { "name": "Eye", "tag": "MainCamera", "position": [0, 1.65, 0],
+                    "components": [ { "type": "Camera" } ],
+                    "children": [ { "name": "HoldPoint", "position": [0.3, -0.3, -0.7] } ] } ] },
+  { "name": "Canvas", "template": "level_canvas" } ] })";
+
+void load(GameHarness& game, const std::string& scene) {
+    if (scene == kLevelInterface) {
+        game.loadScene(scene, kLevelInterfaceScene);
+    } else {
+        game.loadContentScene(scene);
+    }
+}
 
 // The language buttons name each language in itself, in the order of the language indices.
 const std::vector<std::string> kLanguages = {"English",  "Русский",   "Español",  "Deutsch",
@@ -41,14 +65,36 @@ void setLanguage(GameHarness& game, int language) {
                         language);
 }
 
-// Every window of the menu up, so every label can be looked at.
+// Every window and every hint up, so every label can be looked at.
 void openEverything(GameHarness& game) {
     for (const auto& o : game.scenes().objects()) {
-        if (!o->destroyed() && !o->activeSelf() && o->name() != "Mark" && o->name() != "Check" &&
-            o->name().rfind("Hint", 0) != 0) {
+        if (!o->destroyed() && !o->activeSelf() && o->name() != "Mark" && o->name() != "Check") {
             o->setActive(true);
         }
     }
+}
+
+// The labels the game writes itself: the level's page counter and food count.
+bool writtenByTheGame(GameHarness& game, const ah::Text* text) {
+    ah::SceneObject* canvas = game.scenes().findByName("Canvas");
+    const UIController* ui = canvas != nullptr ? canvas->getComponent<UIController>() : nullptr;
+    return ui != nullptr && (text == ui->pagesText.get() || text == ui->foodText.get());
+}
+
+std::vector<std::string> wordsOf(const std::string& text) {
+    std::vector<std::string> words;
+    std::string word;
+    for (const char c : text + " ") {
+        if (c == ' ' || c == '\n') {
+            if (!word.empty()) {
+                words.push_back(word);
+            }
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    return words;
 }
 
 template <class T> std::vector<T*> all(GameHarness& game) {
@@ -64,16 +110,22 @@ template <class T> std::vector<T*> all(GameHarness& game) {
 }
 
 TEST(MenuContent, EveryTranslatableLabelCarriesItsTenLanguages) {
-    for (const char* scene : kMenuScenes) {
+    for (const char* scene : kLocalisedScenes) {
         SCOPED_TRACE(scene);
         GameHarness game;
-        game.loadContentScene(scene);
+        load(game, scene);
         int localised = 0;
         for (ah::Text* text : all<ah::Text>(game)) {
             SCOPED_TRACE(text->object().path());
             const LocalScript* local = text->getComponent<LocalScript>();
+            if (writtenByTheGame(game, text)) {
+                EXPECT_EQ(local, nullptr) << "it would write over the count every 3 seconds";
+                continue;
+            }
             if (local == nullptr) {
-                EXPECT_TRUE(untranslatable(text->text())) << "'" << text->text() << "'";
+                // In a level every label speaks the player's language, key caps included.
+                EXPECT_TRUE(scene != std::string(kLevelInterface) && untranslatable(text->text()))
+                    << "'" << text->text() << "'";
                 continue;
             }
             ++localised;
@@ -122,10 +174,10 @@ TEST(MenuContent, FifteenLevelButtonsOfWhichTheFirstSevenStartTheirLevel) {
 }
 
 TEST(MenuContent, ANewLanguageReachesEveryShownLabelWithinThreeSeconds) {
-    for (const char* scene : {"MainMenu", "Loading"}) {
+    for (const char* scene : {"MainMenu", "Loading", kLevelInterface}) {
         SCOPED_TRACE(scene);
         GameHarness game;
-        game.loadContentScene(scene);
+        load(game, scene);
         game.frames(1);
         for (int language : {1, 7, 9, 0}) {
             SCOPED_TRACE(language);
@@ -142,8 +194,9 @@ TEST(MenuContent, ANewLanguageReachesEveryShownLabelWithinThreeSeconds) {
     }
 }
 
-// Every label of every menu scene fits its rectangle in every language, and everything
-// shown lies on the screen, on a desktop window and on a wide phone.
+// Every label of every menu scene and of the level interface fits its rectangle in every
+// language, and everything shown lies on the screen, on a desktop window, a wide phone and a
+// tablet.
 struct Screen {
     float width;
     float height;
@@ -153,7 +206,7 @@ class Readable : public ::testing::TestWithParam<Screen> {};
 
 TEST_P(Readable, EveryLabelFitsInEveryLanguageAndEverythingIsOnTheScreen) {
     const ah::Vec2 screen{GetParam().width, GetParam().height};
-    for (const char* scene : kMenuScenes) {
+    for (const char* scene : kLocalisedScenes) {
         for (int language = 0; language < LocalScript::kLanguages; ++language) {
             SCOPED_TRACE(std::string(scene) + " in language " + std::to_string(language));
             GameHarness game;
@@ -164,7 +217,9 @@ TEST_P(Readable, EveryLabelFitsInEveryLanguageAndEverythingIsOnTheScreen) {
                 return f;
             });
             setLanguage(game, language);
-            game.loadContentScene(scene);
+            load(game, scene);
+            // Past the first frame, whose start steps close the windows that are opened here.
+            game.frames(1);
             openEverything(game);
             game.frames(1);
             ui.layout();
@@ -178,6 +233,12 @@ TEST_P(Readable, EveryLabelFitsInEveryLanguageAndEverythingIsOnTheScreen) {
                     << text->object().path() << " '" << text->text() << "'";
                 EXPECT_LE(need.y, r.height + 0.5f)
                     << text->object().path() << " '" << text->text() << "'";
+                // Wrapping breaks a word that is wider than the label where it must.
+                for (const std::string& word : wordsOf(text->text())) {
+                    EXPECT_LE(ui.fonts().measure(word, text->fontSize(), text->bold()).x,
+                              r.width + 0.5f)
+                        << text->object().path() << " breaks '" << word << "'";
+                }
             }
             for (const ah::UiDrawItem& item : ui.drawItems()) {
                 const ah::Rect s = item.box.screen;

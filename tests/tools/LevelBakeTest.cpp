@@ -16,8 +16,9 @@ storey 1
 |#P.0.p#|
 |#..^..#|
 |#..^..#|
+|#.....#|
 |###D###|
-|#.1...#|
+|#.1.E.#|
 |#######|
 storey 2
 |#######|
@@ -127,6 +128,19 @@ TEST(LevelScene, BuildsTheLevelsPiecesFromThePlan) {
     EXPECT_GE(countPrefix(objects, "S2Floor_"), 2);
 }
 
+TEST(LevelScene, AStoreyAboveAStairwellKeepsItsFloor) {
+    // A third storey over the small plan: its floor runs unbroken over the stairwell below.
+    const std::string text = std::string(kSmallPlan) +
+                             "storey 3\n|#######|\n|#.....#|\n|#.....#|\n|#.....#|\n|#######|\n";
+    Json scene;
+    std::string error;
+    ASSERT_TRUE(buildLevelScene(parsed(text), scene, error)) << error;
+    const Json& objects = scene["objects"];
+    EXPECT_EQ(countPrefix(objects, "S3Floor_"), 1);
+    EXPECT_GE(countPrefix(objects, "S2Floor_"), 2) << "storey 2 keeps its stairwell";
+    EXPECT_EQ(countPrefix(objects, "Step_"), 16) << "the stairwell is no second flight";
+}
+
 TEST(LevelScene, PlayerStandsOnTheFloorFacingTheGivenWay) {
     FloorPlan plan = parsed(kSmallPlan);
     plan.playerFacing = 90;
@@ -167,11 +181,15 @@ INSTANTIATE_TEST_SUITE_P(
     Table, BadLevels,
     ::testing::Values(BadLevel{"#P.0.p#->#..0.p#", "the plan has no player start 'P'"},
                       BadLevel{"#P.0.p#->#P.0..#", "the plan holds 0 pages but needs 1"},
-                      BadLevel{"###D###->#.D####", "storey 1, cell (2, 4): a door needs walls on two opposite sides"},
+                      BadLevel{"###D###->#.D####", "storey 1, cell (2, 5): a door needs walls on two opposite sides"},
                       BadLevel{"patrol 0 1->patrol 0 7", "patrol lists point 7, which no storey draws"},
                       BadLevel{"###D###->###L###", "the plan has locked doors but no key 'k'"},
                       BadLevel{"|#.....#|\n|#..^..#|\n|#..^..#|\n|#######|\n->|#.....#|\n|#.....#|\n|#.....#|\n|#######|\n",
-                               "storey 1, cell (3, 2): the storey above must draw this flight's stairwell with '^'"}));
+                               "storey 1, cell (3, 2): the storey above must draw this flight's stairwell with '^'"},
+                      BadLevel{"|#..^..#|\n|#######|\n->|#.....#|\n|#######|\n",
+                               "storey 1, cell (3, 3): the storey above must draw this flight's stairwell with '^'"},
+                      BadLevel{"###D###->#######",
+                               "storey 1, cell (3, 1): patrol point 0 cannot be reached by the enemy from its start"}));
 
 } // namespace
 } // namespace levelbake

@@ -20,6 +20,15 @@ std::string trim(const std::string& s) {
 
 } // namespace
 
+bool isStairCell(char c) { return c == '^' || c == 'v' || c == '<' || c == '>'; }
+
+bool FloorPlan::flightAt(int storeyNumber, int x, int z) const {
+    if (storeyNumber < 1 || storeyNumber >= static_cast<int>(storeys.size())) {
+        return false;
+    }
+    return isStairCell(storey(storeyNumber).at(x, z)) && !flightAt(storeyNumber - 1, x, z);
+}
+
 bool parseFloorPlan(const std::string& text, const std::string& source, FloorPlan& out,
                     std::string& error) {
     std::istringstream in(text);

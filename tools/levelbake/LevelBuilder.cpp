@@ -1,5 +1,7 @@
 #include "tools/levelbake/LevelBuilder.h"
 
+#include "tools/levelbake/Reachability.h"
+
 #include <cmath>
 #include <functional>
 #include <map>
@@ -23,7 +25,6 @@ constexpr float kFloorSkin = 0.04f;
 
 bool isWall(char c) { return c == '#' || c == '='; }
 bool isDoor(char c) { return c == 'D' || c == 'O' || c == 'L'; }
-bool isStair(char c) { return c == '^' || c == 'v' || c == '<' || c == '>'; }
 bool isSolidSide(char c) { return isWall(c) || isDoor(c); }
 
 Json vec(float x, float y, float z) { return Json::array({x, y, z}); }
@@ -153,9 +154,10 @@ private:
                                     {"exposure", 1.25f}}}));
     }
 
-    // The cell above a stair flight is its stairwell, so it has no slab.
+    // The cell above a stair flight is its stairwell, so it has no slab. A stairwell is no
+    // flight itself, so the storey above it keeps its floor.
     bool stairwellAbove(int storey, int x, int z) const {
-        return storey >= 2 && isStair(plan_.storeys[static_cast<std::size_t>(storey - 2)].at(x, z));
+        return plan_.flightAt(storey - 1, x, z);
     }
 
     void addBox(Json& group, const std::string& name, float x0, float y0, float z0, float sx,
@@ -434,33 +436,32 @@ private:
         for (int z = 0; z < plan_.depth; ++z) {
             for (int x = 0; x < plan_.width; ++x) {
                 const char c = s.at(x, z);
-                if (!isStair(c) || done.count({x, z}) != 0) {
+                // Stairwells and the top storey's stair cells belong to the flight below.
+                if (!plan_.flightAt(s.number, x, z) || done.count({x, z}) != 0) {
                     continue;
                 }
-                if (s.number == static_cast<int>(plan_.storeys.size())) {
-                    // The top storey draws only the stairwell of the flight below.
-                    continue;
-                }
-                if (s.number >= 2 && stairwellAbove(s.number, x, z)) {
-                    continue;
-                }
+                auto sameFlight = [&](int fx, int fz) {
+                    return s.at(fx, fz) == c && plan_.flightAt(s.number, fx, fz);
+                };
                 int w = 1;
-                while (s.at(x + w, z) == c) {
+                while (sameFlight(x + w, z)) {
                     ++w;
                 }
                 int d = 1;
-                while (s.at(x, z + d) == c) {
+                while (sameFlight(x, z + d)) {
                     ++d;
                 }
+                // The storey above draws the whole stairwell, so no floor is drawn over a hole.
+                const Storey& above = plan_.storey(s.number + 1);
                 for (int dz = 0; dz < d; ++dz) {
                     for (int dx = 0; dx < w; ++dx) {
                         done.insert({x + dx, z + dz});
+                        if (above.at(x + dx, z + dz) != c) {
+                            return fail(s, x + dx, z + dz,
+                                        "the storey above must draw this flight's stairwell with '" +
+                                            std::string(1, c) + "'");
+                        }
                     }
-                }
-                const Storey& above = plan_.storeys[static_cast<std::size_t>(s.number)];
-                if (above.at(x, z) != c) {
-                    return fail(s, x, z, "the storey above must draw this flight's stairwell with '" +
-                                             std::string(1, c) + "'");
                 }
                 flight(s, x, z, w, d, c, group);
             }
@@ -521,19 +522,29 @@ private:
         return d;
     }
 
+    // Pages, the key and food lie on desks that the player cannot walk into, so their trigger
+    // reaches past the desk's edges: standing beside the desk, on any side, takes them. The
+    // rays of the player and the enemy pass through it.
+    static Json deskReach(Json center) {
+        constexpr float kReach = 1.6f;
+        return boxCollider(vec(kReach, 0.6f, kReach), std::move(center), true);
+    }
+
     Json page(const std::string& id, float cx, float y, float cz) const {
         Json p = object("Page_" + id, vec(cx, y + 0.01f, cz),
-                        Json::array({boxCollider(vec(0.6f, 0.6f, 0.6f), vec(0, 0.2f, 0), true),
+                        Json::array({deskReach(vec(0, 0.2f, 0)),
                                      meshRenderer("Box", vec(0.21f, 0.005f, 0.297f), mat_.paper, false)}));
         p["tag"] = "Take";
+        p["layer"] = "Ignore Raycast";
         p["rotation"] = vec(0, 25.0f * jitter(static_cast<int>(cx), static_cast<int>(cz), 4), 0);
         return p;
     }
 
     Json key(float cx, float y, float cz) const {
         Json k = object("Key", vec(cx, y + 0.02f, cz),
-                        Json::array({boxCollider(vec(0.6f, 0.6f, 0.6f), vec(0, 0.2f, 0), true),
+                        Json::array({deskReach(vec(0, 0.2f, 0)),
                                      meshRenderer("Box", vec(0.14f, 0.02f, 0.04f), mat_.brass, false)}));
+        k["layer"] = "Ignore Raycast";
         k["children"] = Json::array({object("Bow", vec(-0.08f, 0, 0),
                                             Json::array({meshRenderer("Cylinder", vec(0.06f, 0.02f, 0.06f), mat_.brass, false)}))});
         return k;
@@ -541,9 +552,10 @@ private:
 
     Json food(const std::string& id, float cx, float y, float cz) const {
         Json f = object("Apple_" + id, vec(cx + 0.2f, y + 0.05f, cz),
-                        Json::array({boxCollider(vec(0.5f, 0.5f, 0.5f), nullptr, true),
+                        Json::array({deskReach(vec(-0.2f, 0.15f, 0)),
                                      meshRenderer("Sphere", vec(0.09f, 0.09f, 0.09f), mat_.apple, false)}));
         f["tag"] = "Food";
+        f["layer"] = "Ignore Raycast";
         return f;
     }
 
@@ -708,8 +720,8 @@ private:
                 plan["children"].push_back(std::move(piece));
             }
         };
-        add("Floor", [&](int x, int z) { const char c = s.at(x, z); return c != ' ' && !isWall(c) && !isStair(c); }, mat_.mapFloor, 0.0f);
-        add("Stairs", [&](int x, int z) { return isStair(s.at(x, z)); }, mat_.mapStairs, 0.0f);
+        add("Floor", [&](int x, int z) { const char c = s.at(x, z); return c != ' ' && !isWall(c) && !isStairCell(c); }, mat_.mapFloor, 0.0f);
+        add("Stairs", [&](int x, int z) { return isStairCell(s.at(x, z)); }, mat_.mapStairs, 0.0f);
         add("Wall", [&](int x, int z) { return isWall(s.at(x, z)); }, mat_.mapWall, 0.02f);
         objects.push_back(std::move(plan));
     }
@@ -781,7 +793,7 @@ private:
 
 bool buildLevelScene(const FloorPlan& plan, Json& scene, std::string& error) {
     Builder builder(plan, error);
-    return builder.build(scene);
+    return builder.build(scene) && checkReachability(plan, error);
 }
 
 } // namespace levelbake

@@ -1,5 +1,7 @@
 // Baked levels played by the whole game, headless: what the baker makes of a plan has to work
 // for a player, and every level of the game's content has to load and run.
+#include "game/enemy/EnemyControl.h"
+#include "platform/navigation/NavAgent.h"
 #include "game/interface/UIController.h"
 #include "game/player/FirstPersonController.h"
 #include "tests/support/GameHarness.h"
@@ -7,6 +9,7 @@
 #include "tools/levelbake/LevelBuilder.h"
 
 #include <filesystem>
+#include <limits>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -77,6 +80,73 @@ INSTANTIATE_TEST_SUITE_P(
                       DeskApproach{"KeyFromTheEast", 'k', 4, 2, 270},
                       DeskApproach{"FoodFromTheSouth", 'f', 3, 3, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+levelbake::FloorPlan contentPlan(const std::string& level) {
+    std::ifstream in(std::string(AH_CONTENT_DIR) + "/levels/" + level + ".txt");
+    std::ostringstream text;
+    text << in.rdbuf();
+    levelbake::FloorPlan plan;
+    std::string error;
+    EXPECT_TRUE(levelbake::parseFloorPlan(text.str(), level, plan, error)) << error;
+    return plan;
+}
+
+std::vector<std::string> contentLevels() {
+    std::vector<std::string> out;
+    for (const auto& entry : std::filesystem::directory_iterator(AH_CONTENT_DIR "/levels")) {
+        if (entry.path().extension() == ".txt") {
+            out.push_back(entry.path().stem().string());
+        }
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+class ContentLevel : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ContentLevel, ValidatesLoadsAndRunsWithoutAnErrorInTheLog) {
+    const std::string level = GetParam();
+    const levelbake::FloorPlan plan = contentPlan(level);
+    GameHarness h;
+    EXPECT_EQ(h.scenes().validate(level), "");
+    h.loadContentScene(level);
+    EXPECT_EQ(h.component<UIController>("Canvas").pagesRequired, plan.pagesRequired);
+    EXPECT_GE(static_cast<int>(h.scenes().findAllByTag("Take").size()), plan.pagesRequired);
+    EXPECT_EQ(h.component<game::EnemyControl>("Enemy").patrolPoints.size(), plan.patrol.size());
+    h.seconds(3.0);
+    EXPECT_EQ(h.component<FirstPersonController>("Player").levelNumber, plan.level);
+    for (const LogLine& line : h.engine().log().lines()) {
+        EXPECT_NE(line.level, LogLevel::Error) << line.text;
+    }
+}
+
+// The enemy walks the navigation mesh, not the plan: every patrol point must be reached on
+// the mesh from the point before it (and the first from the enemy's start), doors included.
+TEST_P(ContentLevel, TheEnemyWalksFromEachPatrolPointToTheNext) {
+    const std::string level = GetParam();
+    GameHarness h;
+    h.loadContentScene(level);
+    h.frames(1);
+    // Walked by hand, fast: the enemy's own patrol would pause and choose points at random.
+    h.component<game::EnemyControl>("Enemy").setEnabled(false);
+    auto& agent = h.component<NavAgent>("Enemy");
+    agent.setSpeed(25.0f);
+    std::string from = "the start";
+    for (const auto& point : h.component<game::EnemyControl>("Enemy").patrolPoints) {
+        const Vec3 target = point->transform().position();
+        ASSERT_TRUE(agent.setDestination(target)) << point->name() << " is off the mesh";
+        float nearest = std::numeric_limits<float>::infinity();
+        for (int frame = 0; frame < 300 && nearest > 0.6f; ++frame) {
+            h.frames(1);
+            nearest = std::min(nearest, glm::distance(h.object("Enemy").transform().position(), target));
+        }
+        EXPECT_LT(nearest, 0.6f) << "from " << from << " to " << point->name();
+        from = point->name();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, ContentLevel, ::testing::ValuesIn(contentLevels()),
+                         [](const auto& info) { return "Level" + info.param; });
 
 } // namespace
 } // namespace ah::test

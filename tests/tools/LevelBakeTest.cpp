@@ -1,6 +1,7 @@
 #include "tools/levelbake/FloorPlan.h"
 #include "tools/levelbake/LevelBuilder.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace levelbake {
@@ -141,6 +142,98 @@ TEST(LevelScene, AStoreyAboveAStairwellKeepsItsFloor) {
     EXPECT_EQ(countPrefix(objects, "Step_"), 16) << "the stairwell is no second flight";
 }
 
+int countType(const Json& object, const std::string& type) {
+    int n = 0;
+    for (const Json& c : object["components"]) {
+        n += c["type"] == type ? 1 : 0;
+    }
+    return n;
+}
+
+TEST(LevelScene, AWallIsOneObjectWithOneColliderUnderItsTwoCoats) {
+    Json scene;
+    std::string error;
+    ASSERT_TRUE(buildLevelScene(parsed(kSmallPlan), scene, error)) << error;
+    const Json* wall = findObject(scene["objects"], "S1Wall_0");
+    ASSERT_NE(wall, nullptr);
+    EXPECT_EQ(countType(*wall, "MeshRenderer"), 2) << "dado and plaster";
+    ASSERT_EQ(countType(*wall, "BoxCollider"), 1);
+    EXPECT_FLOAT_EQ(wall->at("components")[0]["size"][1].get<float>(), 3.0f) << "floor to ceiling";
+}
+
+// The small plan's flight climbs 3.2 m northwards over two cells, from z 4 to z 2, in 16
+// steps of 0.125 m; its ramp runs along the nosings, from the first step's edge to the top.
+TEST(LevelScene, AFlightCarriesARampAlongItsNosings) {
+    Json scene;
+    std::string error;
+    ASSERT_TRUE(buildLevelScene(parsed(kSmallPlan), scene, error)) << error;
+    const Json* ramp = findObject(scene["objects"], "Ramp_1_3_2");
+    ASSERT_NE(ramp, nullptr);
+    EXPECT_EQ(countType(*ramp, "MeshRenderer"), 0) << "unseen";
+    const Json& size = ramp->at("components")[0]["size"];
+    const float a = ramp->at("rotation")[0].get<float>() / 57.29578f;
+    const float halfThick = size[1].get<float>() / 2;
+    const float halfLength = size[2].get<float>() / 2;
+    const float y = ramp->at("position")[1].get<float>();
+    const float z = ramp->at("position")[2].get<float>();
+    // The ends of its top face, turned about x.
+    const float northY = y + halfThick * std::cos(a) + halfLength * std::sin(a);
+    const float northZ = z + halfThick * std::sin(a) - halfLength * std::cos(a);
+    const float southY = y + halfThick * std::cos(a) - halfLength * std::sin(a);
+    const float southZ = z + halfThick * std::sin(a) + halfLength * std::cos(a);
+    EXPECT_NEAR(northY, 3.2f, 1e-4f);
+    EXPECT_NEAR(northZ, 2.125f, 1e-4f);
+    EXPECT_NEAR(southY, 0.2f, 1e-4f);
+    EXPECT_NEAR(southZ, 4.0f, 1e-4f);
+}
+
+struct Shelf {
+    const char* name;
+    const char* rows; // a small room below a row with the player and a page
+    const char* cabinet;
+    float width;      // of its collider
+    float depth;
+    float yaw;
+};
+
+class Shelves : public ::testing::TestWithParam<Shelf> {};
+
+TEST_P(Shelves, StandAgainstAWallInARowOrInABlock) {
+    const std::string text = std::string("level 1\npagesRequired 1\nstorey 1\n|#######|\n|#P.p..#|\n") +
+                             GetParam().rows + "|#######|\n";
+    Json scene;
+    std::string error;
+    ASSERT_TRUE(buildLevelScene(parsed(text), scene, error)) << error;
+    const Json* cabinet = findObject(scene["objects"], GetParam().cabinet);
+    ASSERT_NE(cabinet, nullptr);
+    const Json& size = cabinet->at("components")[0]["size"];
+    EXPECT_FLOAT_EQ(size[0].get<float>(), GetParam().width);
+    EXPECT_FLOAT_EQ(size[2].get<float>(), GetParam().depth);
+    EXPECT_FLOAT_EQ(cabinet->at("rotation")[1].get<float>(), GetParam().yaw);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Shelves,
+    ::testing::Values(Shelf{"AgainstTheWestWall", "|#h....#|\n|#.....#|\n", "Cabinet_1_1_2", 0.95f, 0.45f, -90.0f},
+                      Shelf{"InARowNorthSouth", "|#..h..#|\n|#..h..#|\n", "Cabinet_1_3_2", 0.99f, 0.6f, 90.0f},
+                      Shelf{"InARowEastWest", "|#..hh.#|\n|#.....#|\n", "Cabinet_1_3_2", 0.99f, 0.6f, 0.0f},
+                      Shelf{"InABlock", "|#..hh.#|\n|#..hh.#|\n", "Cabinet_1_3_2", 1.0f, 1.0f, 0.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LevelScene, BenchesFollowTheirRow) {
+    const std::string text = "level 1\npagesRequired 1\nstorey 1\n|#######|\n|#P.p..#|\n"
+                             "|#.n.nn#|\n|#.n...#|\n|#######|\n";
+    Json scene;
+    std::string error;
+    ASSERT_TRUE(buildLevelScene(parsed(text), scene, error)) << error;
+    const Json* northSouth = findObject(scene["objects"], "Bench_1_2_2");
+    const Json* eastWest = findObject(scene["objects"], "Bench_1_4_2");
+    ASSERT_NE(northSouth, nullptr);
+    ASSERT_NE(eastWest, nullptr);
+    EXPECT_FLOAT_EQ(northSouth->at("rotation")[1].get<float>(), 90.0f);
+    EXPECT_FLOAT_EQ(eastWest->at("rotation")[1].get<float>(), 0.0f);
+}
+
 TEST(LevelScene, PlayerStandsOnTheFloorFacingTheGivenWay) {
     FloorPlan plan = parsed(kSmallPlan);
     plan.playerFacing = 90;
@@ -188,6 +281,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "storey 1, cell (3, 2): the storey above must draw this flight's stairwell with '^'"},
                       BadLevel{"|#..^..#|\n|#######|\n->|#.....#|\n|#######|\n",
                                "storey 1, cell (3, 3): the storey above must draw this flight's stairwell with '^'"},
+                      BadLevel{"#.....#->#..h..#", "storey 1, cell (3, 4): a cabinet stands against a wall or in a row of shelves"},
                       BadLevel{"###D###->#######",
                                "storey 1, cell (3, 1): patrol point 0 cannot be reached by the enemy from its start"}));
 

@@ -7,7 +7,7 @@ namespace levelbake {
 
 namespace {
 
-const std::string kCellChars = " .#=DOL^v<>PE0123456789pkfcitbhw*";
+const std::string kCellChars = " .#=DOL^v<>PE0123456789pkfcitbhnw*";
 
 std::string trim(const std::string& s) {
     const auto b = s.find_first_not_of(" \t\r");

@@ -168,22 +168,51 @@ private:
         group["children"].push_back(std::move(o));
     }
 
-    void mergedBoxes(Json& group, const std::string& prefix, const Storey& s,
-                     const std::function<bool(int, int)>& pick, float y0, float height,
-                     const Json& mat) {
+    // One coat of a box stacked on the same cells: a wall's dado and plaster, a slab's floor
+    // and underside, a window's sill and lintel.
+    struct Band {
+        float y0;
+        float height;
+        const Json& material;
+    };
+
+    // The cells `pick` chooses, merged into rectangles; each rectangle is one object with a
+    // mesh per band and one collider per run of touching bands. Fewer objects and colliders
+    // than a box per band keep the frame cheap in the big levels.
+    void mergedBoxes(Json& group, const std::string& prefix, const std::function<bool(int, int)>& pick,
+                     const std::vector<Band>& bands) {
         std::vector<bool> filled(static_cast<std::size_t>(plan_.width * plan_.depth));
         for (int z = 0; z < plan_.depth; ++z) {
             for (int x = 0; x < plan_.width; ++x) {
                 filled[static_cast<std::size_t>(z * plan_.width + x)] = pick(x, z);
             }
         }
+        const float base = bands.front().y0;
         int i = 0;
         for (const CellRect& r : mergeCells(plan_.width, plan_.depth, filled)) {
-            addBox(group, prefix + "_" + std::to_string(i++), static_cast<float>(r.x), y0,
-                   static_cast<float>(r.z), static_cast<float>(r.width), height,
-                   static_cast<float>(r.depth), mat);
+            const float w = static_cast<float>(r.width);
+            const float d = static_cast<float>(r.depth);
+            Json components = Json::array();
+            for (std::size_t b = 0; b < bands.size();) {
+                std::size_t end = b + 1;
+                while (end < bands.size() &&
+                       std::abs(bands[end].y0 - (bands[end - 1].y0 + bands[end - 1].height)) < 1e-4f) {
+                    ++end;
+                }
+                const float top = bands[end - 1].y0 + bands[end - 1].height;
+                components.push_back(boxCollider(vec(w, top - bands[b].y0, d),
+                                                 vec(0, (bands[b].y0 + top) / 2 - base, 0)));
+                b = end;
+            }
+            for (const Band& band : bands) {
+                components.push_back(meshRenderer("Box", vec(w, band.height, d), band.material, true,
+                                                  vec(0, band.y0 + band.height / 2 - base, 0)));
+            }
+            group["children"].push_back(object(prefix + "_" + std::to_string(i++),
+                                               vec(static_cast<float>(r.x) + w / 2, base,
+                                                   static_cast<float>(r.z) + d / 2),
+                                               std::move(components)));
         }
-        (void)s;
     }
 
     bool storey(const Storey& s, Json& objects) {
@@ -195,15 +224,15 @@ private:
         auto present = [&](int x, int z) { return s.at(x, z) != ' '; };
         auto slab = [&](int x, int z) { return present(x, z) && !stairwellAbove(s.number, x, z); };
         if (s.number == 1) {
-            mergedBoxes(group, tag + "Floor", s, slab, y0 - kSlab, kSlab, mat_.floor);
+            mergedBoxes(group, tag + "Floor", slab, {{y0 - kSlab, kSlab, mat_.floor}});
         } else {
             // A slab between storeys: floor on top, the ceiling of the storey below underneath.
-            mergedBoxes(group, tag + "Floor", s, slab, y0 - kFloorSkin, kFloorSkin, mat_.floor);
-            mergedBoxes(group, tag + "Underside", s, slab, y0 - kSlab, kSlab - kFloorSkin, mat_.ceiling);
+            mergedBoxes(group, tag + "Floor", slab,
+                        {{y0 - kSlab, kSlab - kFloorSkin, mat_.ceiling}, {y0 - kFloorSkin, kFloorSkin, mat_.floor}});
         }
         // Ceilings where nothing stands above: the next storey's floor is the rest.
         const bool top = s.number == static_cast<int>(plan_.storeys.size());
-        mergedBoxes(group, tag + "Ceiling", s,
+        mergedBoxes(group, tag + "Ceiling",
                     [&](int x, int z) {
                         if (!present(x, z)) {
                             return false;
@@ -214,16 +243,14 @@ private:
                         const Storey& above = plan_.storeys[static_cast<std::size_t>(s.number)];
                         return above.at(x, z) == ' ';
                     },
-                    y0 + wallHeight(), kSlab, mat_.ceiling);
+                    {{y0 + wallHeight(), kSlab, mat_.ceiling}});
         // Walls in two coats: the darker dado of school corridors below, plaster above.
         auto isSolidWall = [&](int x, int z) { return s.at(x, z) == '#'; };
-        mergedBoxes(group, tag + "Dado", s, isSolidWall, y0, kDadoTop, mat_.dado);
-        mergedBoxes(group, tag + "Wall", s, isSolidWall, y0 + kDadoTop, wallHeight() - kDadoTop,
-                    mat_.wall);
+        mergedBoxes(group, tag + "Wall", isSolidWall,
+                    {{y0, kDadoTop, mat_.dado}, {y0 + kDadoTop, wallHeight() - kDadoTop, mat_.wall}});
         auto isWindow = [&](int x, int z) { return s.at(x, z) == '='; };
-        mergedBoxes(group, tag + "Sill", s, isWindow, y0, kSillTop, mat_.wall);
-        mergedBoxes(group, tag + "Lintel", s, isWindow, y0 + kWindowTop, wallHeight() - kWindowTop,
-                    mat_.wall);
+        mergedBoxes(group, tag + "Sill", isWindow,
+                    {{y0, kSillTop, mat_.wall}, {y0 + kWindowTop, wallHeight() - kWindowTop, mat_.wall}});
         if (!windows(s, objects)) {
             return false;
         }
@@ -300,6 +327,9 @@ private:
             return true;
         case 'h':
             return cabinet(s, x, z, id, group);
+        case 'n':
+            objects.push_back(bench(id, cx, y0, cz, s, x, z));
+            return true;
         case 'b':
             return locker(s, x, z, id, objects);
         case '*':
@@ -358,20 +388,18 @@ private:
         pane["layer"] = "Glass";
         Json whole = object("Whole", vec(0, 0, 0),
                             Json::array({boxCollider(paneSize), meshRenderer("Box", paneSize, mat_.glass, false)}));
-        Json broken = object("Broken", vec(0, 0, 0));
-        broken["children"] = Json::array();
+        // The shards left lying on the sill: one object, a mesh for each.
+        Json shards = Json::array();
         for (int i = 0; i < 3 * cells; ++i) {
             const float along = (static_cast<float>(i) + 0.5f) / static_cast<float>(3 * cells) * length - length / 2;
             const float size = 0.12f + 0.06f * (jitter(x, z, i) + 1.0f);
             const Json shardSize = alongX ? vec(size, 0.015f, size * 0.6f) : vec(size * 0.6f, 0.015f, size);
             const float out = 0.3f * jitter(z, x, i);
-            Json shard = object("Shard" + std::to_string(i),
-                                alongX ? vec(along, -paneH / 2 + 0.01f, out)
-                                       : vec(out, -paneH / 2 + 0.01f, along),
-                                Json::array({meshRenderer("Box", shardSize, mat_.glass, false)}));
-            shard["rotation"] = vec(0, 50.0f * jitter(x, i, z), 0);
-            broken["children"].push_back(std::move(shard));
+            shards.push_back(meshRenderer("Box", shardSize, mat_.glass, false,
+                                          alongX ? vec(along, -paneH / 2 + 0.01f, out)
+                                                 : vec(out, -paneH / 2 + 0.01f, along)));
         }
+        Json broken = object("Broken", vec(0, 0, 0), std::move(shards));
         pane["children"] = Json::array({std::move(whole), std::move(broken)});
         return pane;
     }
@@ -496,6 +524,58 @@ private:
                               std::to_string(z) + "_" + std::to_string(i),
                    px, y0 - kSlab, pz, sx, h + kSlab, sz, mat_.stair);
         }
+        group["children"].push_back(ramp(s, x, z, w, d, dir, steps, rise, run));
+    }
+
+    // An unseen slope laid on the nosings of a flight, from the first step's edge to the top
+    // tread. Walkers go up it smoothly, and the navigation mesh, baked from it rather than
+    // from the steps, is one clean slope: over bare steps the bake can leave a seam between
+    // two polygons too far apart in height, and the flight is then cut in two.
+    Json ramp(const Storey& s, int x, int z, int w, int d, char dir, int steps, float rise,
+              float run) const {
+        constexpr float kThick = 0.3f;
+        const float along = run * static_cast<float>(steps - 1);
+        const float up = rise * static_cast<float>(steps - 1);
+        const float slope = std::atan2(up, along);
+        const float length = std::hypot(along, up);
+        // The middle of the box in the flight's own terms: distance from the low end, height.
+        const float u = along / 2 + kThick / 2 * std::sin(slope);
+        const float v = baseY(s.number) + (rise + rise * static_cast<float>(steps)) / 2 -
+                        kThick / 2 * std::cos(slope);
+        const float degrees = slope * 57.29578f;
+        const float fx = static_cast<float>(x);
+        const float fz = static_cast<float>(z);
+        const float fw = static_cast<float>(w);
+        const float fd = static_cast<float>(d);
+        Json position;
+        Json size;
+        Json rotation;
+        switch (dir) {
+        case '^': // rises towards -z: turned about x
+            position = vec(fx + fw / 2, v, fz + fd - u);
+            size = vec(fw, kThick, length);
+            rotation = vec(degrees, 0, 0);
+            break;
+        case 'v':
+            position = vec(fx + fw / 2, v, fz + u);
+            size = vec(fw, kThick, length);
+            rotation = vec(-degrees, 0, 0);
+            break;
+        case '>': // rises towards +x: turned about z
+            position = vec(fx + u, v, fz + fd / 2);
+            size = vec(length, kThick, fd);
+            rotation = vec(0, 0, degrees);
+            break;
+        default:
+            position = vec(fx + fw - u, v, fz + fd / 2);
+            size = vec(length, kThick, fd);
+            rotation = vec(0, 0, -degrees);
+        }
+        Json r = object("Ramp_" + std::to_string(s.number) + "_" + std::to_string(x) + "_" +
+                            std::to_string(z),
+                        std::move(position), Json::array({boxCollider(std::move(size))}));
+        r["rotation"] = std::move(rotation);
+        return r;
     }
 
     Json floorZone(const Storey& s) const {
@@ -512,13 +592,12 @@ private:
 
     Json desk(const std::string& name, float cx, float y0, float cz, int x, int z) const {
         Json d = object(name, vec(cx, y0, cz),
-                        Json::array({boxCollider(vec(0.9f, kDeskTop, 0.6f), vec(0, kDeskTop / 2, 0))}));
+                        Json::array({boxCollider(vec(0.9f, kDeskTop, 0.6f), vec(0, kDeskTop / 2, 0)),
+                                     meshRenderer("Box", vec(0.9f, 0.04f, 0.6f), mat_.wood, true,
+                                                  vec(0, kDeskTop - 0.02f, 0)),
+                                     meshRenderer("Box", vec(0.86f, kDeskTop - 0.04f, 0.16f), mat_.darkWood,
+                                                  true, vec(0, (kDeskTop - 0.04f) / 2, 0.2f))}));
         d["rotation"] = vec(0, 6.0f * jitter(x, z, 1), 0);
-        d["children"] = Json::array(
-            {object("Top", vec(0, kDeskTop - 0.02f, 0),
-                    Json::array({meshRenderer("Box", vec(0.9f, 0.04f, 0.6f), mat_.wood, true)})),
-             object("Body", vec(0, (kDeskTop - 0.04f) / 2, 0.2f),
-                    Json::array({meshRenderer("Box", vec(0.86f, kDeskTop - 0.04f, 0.16f), mat_.darkWood, true)}))});
         return d;
     }
 
@@ -566,17 +645,14 @@ private:
         c["tag"] = "Pick";
         c["layer"] = "Items";
         c["rotation"] = vec(0, 180.0f * jitter(x, z, 2), 0);
-        Json parts = Json::array();
-        parts.push_back(object("Seat", vec(0, 0.0f, 0), Json::array({meshRenderer("Box", vec(0.42f, 0.04f, 0.42f), mat_.wood, false)})));
-        parts.push_back(object("Back", vec(0, 0.24f, 0.19f), Json::array({meshRenderer("Box", vec(0.42f, 0.4f, 0.03f), mat_.wood, false)})));
-        int leg = 0;
+        c["components"].push_back(meshRenderer("Box", vec(0.42f, 0.04f, 0.42f), mat_.wood, false, vec(0, 0, 0)));
+        c["components"].push_back(meshRenderer("Box", vec(0.42f, 0.4f, 0.03f), mat_.wood, false, vec(0, 0.24f, 0.19f)));
         for (float lx : {-0.18f, 0.18f}) {
             for (float lz : {-0.18f, 0.18f}) {
-                parts.push_back(object("Leg" + std::to_string(leg++), vec(lx, -0.23f, lz),
-                                       Json::array({meshRenderer("Box", vec(0.03f, 0.44f, 0.03f), mat_.metal, false)})));
+                c["components"].push_back(
+                    meshRenderer("Box", vec(0.03f, 0.44f, 0.03f), mat_.metal, false, vec(lx, -0.23f, lz)));
             }
         }
-        c["children"] = std::move(parts);
         return c;
     }
 
@@ -617,21 +693,43 @@ private:
         return -90.0f;
     }
 
+    // Against a wall a cabinet stands with its back to it; away from walls, shelves stand in
+    // rows (a library's stacks), open on both sides, and a block of them is one solid mass
+    // (a boiler, a double stack).
     bool cabinet(const Storey& s, int x, int z, const std::string& id, Json& group) {
         int dx = 0, dz = 0;
-        if (!wallSide(s, x, z, dx, dz)) {
-            return fail(s, x, z, "a cabinet stands against a wall");
+        const bool againstWall = wallSide(s, x, z, dx, dz);
+        const bool rowAlongX = s.at(x - 1, z) == 'h' || s.at(x + 1, z) == 'h';
+        const bool rowAlongZ = s.at(x, z - 1) == 'h' || s.at(x, z + 1) == 'h';
+        if (!againstWall && !rowAlongX && !rowAlongZ) {
+            return fail(s, x, z, "a cabinet stands against a wall or in a row of shelves");
         }
         const float y0 = baseY(s.number);
+        const Json size = againstWall                ? vec(0.95f, 2.0f, 0.45f)
+                          : rowAlongX && rowAlongZ ? vec(1.0f, 2.0f, 1.0f)
+                                                   : vec(0.99f, 2.0f, 0.6f);
         Json c = object("Cabinet_" + id,
                         vec(static_cast<float>(x) + 0.5f + 0.25f * static_cast<float>(dx), y0,
                             static_cast<float>(z) + 0.5f + 0.25f * static_cast<float>(dz)),
-                        Json::array({boxCollider(vec(0.95f, 2.0f, 0.45f), vec(0, 1.0f, 0))}));
-        c["rotation"] = vec(0, yawAwayFrom(dx, dz), 0);
-        c["children"] = Json::array({object("Body", vec(0, 1.0f, 0),
-                                            Json::array({meshRenderer("Box", vec(0.95f, 2.0f, 0.45f), mat_.darkWood, true)}))});
+                        Json::array({boxCollider(size, vec(0, 1.0f, 0)),
+                                     meshRenderer("Box", size, mat_.darkWood, true, vec(0, 1.0f, 0))}));
+        c["rotation"] = vec(0, againstWall ? yawAwayFrom(dx, dz) : rowAlongX ? 0.0f : 90.0f, 0);
         group["children"].push_back(std::move(c));
         return true;
+    }
+
+    // A low bench of the changing rooms and halls, along its row of benches or else east-west.
+    Json bench(const std::string& id, float cx, float y0, float cz, const Storey& s, int x, int z) const {
+        constexpr float kSeat = 0.45f;
+        const bool alongZ = s.at(x, z - 1) == 'n' || s.at(x, z + 1) == 'n';
+        Json b = object("Bench_" + id, vec(cx, y0, cz),
+                        Json::array({boxCollider(vec(0.99f, kSeat, 0.4f), vec(0, kSeat / 2, 0)),
+                                     meshRenderer("Box", vec(0.99f, 0.06f, 0.4f), mat_.wood, true,
+                                                  vec(0, kSeat - 0.03f, 0)),
+                                     meshRenderer("Box", vec(0.9f, kSeat - 0.06f, 0.05f), mat_.metal, true,
+                                                  vec(0, (kSeat - 0.06f) / 2, 0))}));
+        b["rotation"] = vec(0, alongZ ? 90.0f : 0.0f, 0);
+        return b;
     }
 
     bool locker(const Storey& s, int x, int z, const std::string& id, Json& objects) {

@@ -1,17 +1,17 @@
 // Baked levels played by the whole game, headless: what the baker makes of a plan has to work
 // for a player, and every level of the game's content has to load and run.
 #include "game/enemy/EnemyControl.h"
-#include "platform/navigation/NavAgent.h"
 #include "game/interface/UIController.h"
 #include "game/player/FirstPersonController.h"
+#include "platform/navigation/NavAgent.h"
 #include "tests/support/GameHarness.h"
 #include "tools/levelbake/FloorPlan.h"
 #include "tools/levelbake/LevelBuilder.h"
 
 #include <filesystem>
-#include <limits>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <limits>
 #include <sstream>
 
 namespace ah::test {
@@ -23,10 +23,12 @@ using game::UIController;
 // A small room: the item on its desk in the middle, the player on one side of the desk facing
 // it, and one page by the wall so that every plan has the page it needs.
 std::string deskRoom(char item, int playerX, int playerZ, int facing) {
-    std::vector<std::string> rows = {"#######", "#p....#", "#.....#", "#.....#", "#.....#", "#######"};
+    std::vector<std::string> rows = {"#######", "#p....#", "#.....#",
+                                     "#.....#", "#.....#", "#######"};
     rows[2][3] = item;
     rows[static_cast<std::size_t>(playerZ)][static_cast<std::size_t>(playerX)] = 'P';
-    std::string text = "level 1\npagesRequired 1\nplayerFacing " + std::to_string(facing) + "\nstorey 1\n";
+    std::string text =
+        "level 1\npagesRequired 1\nplayerFacing " + std::to_string(facing) + "\nstorey 1\n";
     for (const std::string& row : rows) {
         text += "|" + row + "|\n";
     }
@@ -71,15 +73,14 @@ TEST_P(DeskItems, AreTakenByWalkingUpToTheDesk) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, DeskItems,
-    ::testing::Values(DeskApproach{"PageFromTheSouth", 'p', 3, 3, 0},
-                      DeskApproach{"PageFromTheNorth", 'p', 3, 1, 180},
-                      DeskApproach{"PageFromTheWest", 'p', 2, 2, 90},
-                      DeskApproach{"PageFromTheEast", 'p', 4, 2, 270},
-                      DeskApproach{"KeyFromTheEast", 'k', 4, 2, 270},
-                      DeskApproach{"FoodFromTheSouth", 'f', 3, 3, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, DeskItems,
+                         ::testing::Values(DeskApproach{"PageFromTheSouth", 'p', 3, 3, 0},
+                                           DeskApproach{"PageFromTheNorth", 'p', 3, 1, 180},
+                                           DeskApproach{"PageFromTheWest", 'p', 2, 2, 90},
+                                           DeskApproach{"PageFromTheEast", 'p', 4, 2, 270},
+                                           DeskApproach{"KeyFromTheEast", 'k', 4, 2, 270},
+                                           DeskApproach{"FoodFromTheSouth", 'f', 3, 3, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 levelbake::FloorPlan contentPlan(const std::string& level) {
     std::ifstream in(std::string(AH_CONTENT_DIR) + "/levels/" + level + ".txt");
@@ -138,7 +139,8 @@ TEST_P(ContentLevel, TheEnemyWalksFromEachPatrolPointToTheNext) {
         float nearest = std::numeric_limits<float>::infinity();
         for (int frame = 0; frame < 300 && nearest > 0.6f; ++frame) {
             h.frames(1);
-            nearest = std::min(nearest, glm::distance(h.object("Enemy").transform().position(), target));
+            nearest =
+                std::min(nearest, glm::distance(h.object("Enemy").transform().position(), target));
         }
         EXPECT_LT(nearest, 0.6f) << "from " << from << " to " << point->name();
         from = point->name();

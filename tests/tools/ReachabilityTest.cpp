@@ -1,5 +1,6 @@
-#include "tools/levelbake/FloorPlan.h"
 #include "tools/levelbake/Reachability.h"
+
+#include "tools/levelbake/FloorPlan.h"
 
 #include <filesystem>
 #include <fstream>
@@ -113,9 +114,10 @@ INSTANTIATE_TEST_SUITE_P(
         Unwinnable{"KeyAgainstALocker",
                    {{1, 7, 1, 'b'}, {1, 8, 2, 'b'}},
                    "storey 1, cell (8, 1): the key has no free cell beside it"},
-        Unwinnable{"PatrolPointSealedIn",
-                   {{2, 5, 5, '#'}},
-                   "storey 2, cell (7, 5): patrol point 2 cannot be reached by the enemy from its start"},
+        Unwinnable{
+            "PatrolPointSealedIn",
+            {{2, 5, 5, '#'}},
+            "storey 2, cell (7, 5): patrol point 2 cannot be reached by the enemy from its start"},
         Unwinnable{"PatrolWithoutAnEnemy",
                    {{1, 1, 6, '.'}},
                    "the plan lists a patrol but has no enemy start 'E'"}),

@@ -20,7 +20,9 @@ std::string trim(const std::string& s) {
 
 } // namespace
 
-bool isStairCell(char c) { return c == '^' || c == 'v' || c == '<' || c == '>'; }
+bool isStairCell(char c) {
+    return c == '^' || c == 'v' || c == '<' || c == '>';
+}
 
 bool FloorPlan::flightAt(int storeyNumber, int x, int z) const {
     if (storeyNumber < 1 || storeyNumber >= static_cast<int>(storeys.size())) {

@@ -82,6 +82,74 @@ INSTANTIATE_TEST_SUITE_P(Table, DeskItems,
                                            DeskApproach{"FoodFromTheSouth", 'f', 3, 3, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct Flight {
+    const char* name;
+    char stair;
+    float storeyHeight;
+    int length; // cells
+};
+
+// A room with a flight of two cells' width in it, the player at its foot facing up it.
+std::string stairwell(const Flight& f) {
+    constexpr int kSize = 12;
+    std::vector<std::string> rows(kSize, "#" + std::string(kSize - 2, '.') + "#");
+    rows.front() = rows.back() = std::string(kSize, '#');
+    int px = 0, pz = 0, facing = 0;
+    for (int i = 0; i < f.length; ++i) {
+        for (int j = 0; j < 2; ++j) {
+            switch (f.stair) {
+            case '^':
+                rows[static_cast<std::size_t>(3 + i)][static_cast<std::size_t>(4 + j)] = '^';
+                px = 4, pz = 3 + f.length + 1, facing = 0;
+                break;
+            case 'v':
+                rows[static_cast<std::size_t>(2 + i)][static_cast<std::size_t>(4 + j)] = 'v';
+                px = 4, pz = 1, facing = 180;
+                break;
+            case '>':
+                rows[static_cast<std::size_t>(5 + j)][static_cast<std::size_t>(2 + i)] = '>';
+                px = 1, pz = 5, facing = 90;
+                break;
+            default:
+                rows[static_cast<std::size_t>(5 + j)][static_cast<std::size_t>(9 - i)] = '<';
+                px = 10, pz = 5, facing = 270;
+            }
+        }
+    }
+    std::string text = "level 1\npagesRequired 1\nstoreyHeight " + std::to_string(f.storeyHeight) +
+                       "\nplayerFacing " + std::to_string(facing) + "\nstorey 1\n";
+    std::vector<std::string> lower = rows;
+    lower[static_cast<std::size_t>(pz)][static_cast<std::size_t>(px)] = 'P';
+    lower[1][10] = 'p';
+    for (const std::string& row : lower) {
+        text += "|" + row + "|\n";
+    }
+    text += "storey 2\n";
+    for (const std::string& row : rows) {
+        text += "|" + row + "|\n";
+    }
+    return text;
+}
+
+class Stairs : public ::testing::TestWithParam<Flight> {};
+
+TEST_P(Stairs, TakeThePlayerWalkingUpThemToTheStoreyAbove) {
+    GameHarness h;
+    h.loadScene("1", baked(stairwell(GetParam())));
+    h.input().setAxis("Vertical", 1.0f);
+    h.seconds(4.0);
+    EXPECT_NEAR(h.object("Player").transform().position().y, GetParam().storeyHeight, 0.1f)
+        << "on the upper floor";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Stairs,
+                         ::testing::Values(Flight{"NorthThreePointTwo", '^', 3.2f, 4},
+                                           Flight{"SouthThreePointTwo", 'v', 3.2f, 4},
+                                           Flight{"EastFour", '>', 4.0f, 6},
+                                           Flight{"WestTwoPointEight", '<', 2.8f, 4},
+                                           Flight{"NorthThree", '^', 3.0f, 5}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 levelbake::FloorPlan contentPlan(const std::string& level) {
     std::ifstream in(std::string(AH_CONTENT_DIR) + "/levels/" + level + ".txt");
     std::ostringstream text;

@@ -162,7 +162,7 @@ TEST(LevelScene, AWallIsOneObjectWithOneColliderUnderItsTwoCoats) {
 }
 
 // The small plan's flight climbs 3.2 m northwards over two cells, from z 4 to z 2, in 16
-// steps of 0.125 m; its ramp runs along the nosings, from the first step's edge to the top.
+// steps of 0.125 m; its ramp runs along the nosings, out of the floor up to the top tread.
 TEST(LevelScene, AFlightCarriesARampAlongItsNosings) {
     Json scene;
     std::string error;
@@ -181,43 +181,46 @@ TEST(LevelScene, AFlightCarriesARampAlongItsNosings) {
     const float northZ = z + halfThick * std::sin(a) - halfLength * std::cos(a);
     const float southY = y + halfThick * std::cos(a) - halfLength * std::sin(a);
     const float southZ = z + halfThick * std::sin(a) + halfLength * std::cos(a);
-    EXPECT_NEAR(northY, 3.2f, 1e-4f);
-    EXPECT_NEAR(northZ, 2.125f, 1e-4f);
-    EXPECT_NEAR(southY, 0.2f, 1e-4f);
-    EXPECT_NEAR(southZ, 4.0f, 1e-4f);
+    EXPECT_NEAR(northY, 3.23f, 1e-3f) << "3 cm over the top nosing";
+    EXPECT_NEAR(northZ, 2.125f, 1e-3f);
+    EXPECT_NEAR(southY, -0.05f, 1e-3f) << "from under the floor, a step and 5 cm before the flight";
+    EXPECT_NEAR(southZ, 4.175f, 1e-3f);
 }
 
 struct Shelf {
     const char* name;
     const char* rows; // a small room below a row with the player and a page
     const char* cabinet;
-    float width;      // of its collider
-    float depth;
-    float yaw;
+    float sizeX;      // of its collider, in the world's axes
+    float sizeZ;
+    float centerZ;
 };
 
 class Shelves : public ::testing::TestWithParam<Shelf> {};
 
-TEST_P(Shelves, StandAgainstAWallInARowOrInABlock) {
+TEST_P(Shelves, StandAgainstAWallInARowOrInABlockOneUnitEach) {
     const std::string text = std::string("level 1\npagesRequired 1\nstorey 1\n|#######|\n|#P.p..#|\n") +
                              GetParam().rows + "|#######|\n";
     Json scene;
     std::string error;
     ASSERT_TRUE(buildLevelScene(parsed(text), scene, error)) << error;
+    EXPECT_EQ(countPrefix(scene["objects"], "Cabinet_"), 1);
     const Json* cabinet = findObject(scene["objects"], GetParam().cabinet);
     ASSERT_NE(cabinet, nullptr);
     const Json& size = cabinet->at("components")[0]["size"];
-    EXPECT_FLOAT_EQ(size[0].get<float>(), GetParam().width);
-    EXPECT_FLOAT_EQ(size[2].get<float>(), GetParam().depth);
-    EXPECT_FLOAT_EQ(cabinet->at("rotation")[1].get<float>(), GetParam().yaw);
+    EXPECT_FLOAT_EQ(size[0].get<float>(), GetParam().sizeX);
+    EXPECT_FLOAT_EQ(size[2].get<float>(), GetParam().sizeZ);
+    EXPECT_FLOAT_EQ(cabinet->at("position")[2].get<float>(), GetParam().centerZ);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Shelves,
-    ::testing::Values(Shelf{"AgainstTheWestWall", "|#h....#|\n|#.....#|\n", "Cabinet_1_1_2", 0.95f, 0.45f, -90.0f},
-                      Shelf{"InARowNorthSouth", "|#..h..#|\n|#..h..#|\n", "Cabinet_1_3_2", 0.99f, 0.6f, 90.0f},
-                      Shelf{"InARowEastWest", "|#..hh.#|\n|#.....#|\n", "Cabinet_1_3_2", 0.99f, 0.6f, 0.0f},
-                      Shelf{"InABlock", "|#..hh.#|\n|#..hh.#|\n", "Cabinet_1_3_2", 1.0f, 1.0f, 0.0f}),
+    ::testing::Values(
+        Shelf{"AgainstTheWestWall", "|#h....#|\n|#.....#|\n|#.....#|\n", "Cabinet_1_1_2", 0.45f, 0.95f, 2.5f},
+        Shelf{"ThreeAgainstTheSouthWall", "|#.....#|\n|#.....#|\n|#.hhh.#|\n", "Cabinet_1_2_4", 2.95f, 0.45f, 4.75f},
+        Shelf{"InARowNorthSouth", "|#..h..#|\n|#..h..#|\n|#.....#|\n", "Cabinet_1_3_2", 0.6f, 1.95f, 3.0f},
+        Shelf{"InARowEastWest", "|#..hh.#|\n|#.....#|\n|#.....#|\n", "Cabinet_1_3_2", 1.95f, 0.6f, 2.5f},
+        Shelf{"InABlock", "|#..hh.#|\n|#..hh.#|\n|#.....#|\n", "Cabinet_1_3_2", 2.0f, 2.0f, 3.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LevelScene, BenchesFollowTheirRow) {
@@ -281,7 +284,8 @@ INSTANTIATE_TEST_SUITE_P(
                                "storey 1, cell (3, 2): the storey above must draw this flight's stairwell with '^'"},
                       BadLevel{"|#..^..#|\n|#######|\n->|#.....#|\n|#######|\n",
                                "storey 1, cell (3, 3): the storey above must draw this flight's stairwell with '^'"},
-                      BadLevel{"#.....#->#..h..#", "storey 1, cell (3, 4): a cabinet stands against a wall or in a row of shelves"},
+                      BadLevel{"#..^..#->#.h^..#", "storey 1, cell (2, 2): a cabinet stands against a wall or in a row of shelves"},
+                      BadLevel{"|#.1.E.#|->|#.1tE.#|", "storey 1, cell (3, 5): the doorway is blocked by the 't' in front of it"},
                       BadLevel{"###D###->#######",
                                "storey 1, cell (3, 1): patrol point 0 cannot be reached by the enemy from its start"}));
 

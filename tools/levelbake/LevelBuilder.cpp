@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string_view>
 
 namespace levelbake {
 
@@ -180,7 +181,7 @@ private:
     // mesh per band and one collider per run of touching bands. Fewer objects and colliders
     // than a box per band keep the frame cheap in the big levels.
     void mergedBoxes(Json& group, const std::string& prefix, const std::function<bool(int, int)>& pick,
-                     const std::vector<Band>& bands) {
+                     const std::vector<Band>& bands, bool inNavigation = true) {
         std::vector<bool> filled(static_cast<std::size_t>(plan_.width * plan_.depth));
         for (int z = 0; z < plan_.depth; ++z) {
             for (int x = 0; x < plan_.width; ++x) {
@@ -202,6 +203,9 @@ private:
                 const float top = bands[end - 1].y0 + bands[end - 1].height;
                 components.push_back(boxCollider(vec(w, top - bands[b].y0, d),
                                                  vec(0, (bands[b].y0 + top) / 2 - base, 0)));
+                if (!inNavigation) {
+                    components.back()["navigationStatic"] = false;
+                }
                 b = end;
             }
             for (const Band& band : bands) {
@@ -230,7 +234,8 @@ private:
             mergedBoxes(group, tag + "Floor", slab,
                         {{y0 - kSlab, kSlab - kFloorSkin, mat_.ceiling}, {y0 - kFloorSkin, kFloorSkin, mat_.floor}});
         }
-        // Ceilings where nothing stands above: the next storey's floor is the rest.
+        // Ceilings where nothing stands above: the next storey's floor is the rest. Nothing
+        // walks on them, so they stay out of the navigation bake, the larger part of a load.
         const bool top = s.number == static_cast<int>(plan_.storeys.size());
         mergedBoxes(group, tag + "Ceiling",
                     [&](int x, int z) {
@@ -243,7 +248,7 @@ private:
                         const Storey& above = plan_.storeys[static_cast<std::size_t>(s.number)];
                         return above.at(x, z) == ' ';
                     },
-                    {{y0 + wallHeight(), kSlab, mat_.ceiling}});
+                    {{y0 + wallHeight(), kSlab, mat_.ceiling}}, false);
         // Walls in two coats: the darker dado of school corridors below, plaster above.
         auto isSolidWall = [&](int x, int z) { return s.at(x, z) == '#'; };
         mergedBoxes(group, tag + "Wall", isSolidWall,
@@ -262,7 +267,7 @@ private:
                 }
             }
         }
-        if (!stairs(s, group)) {
+        if (!cabinets(s, group) || !stairs(s, group)) {
             return false;
         }
         objects.push_back(std::move(group));
@@ -326,7 +331,7 @@ private:
             objects.push_back(bottle(id, cx, y0, cz));
             return true;
         case 'h':
-            return cabinet(s, x, z, id, group);
+            return true; // cabinets are laid in units once the storey's cells are read
         case 'n':
             objects.push_back(bench(id, cx, y0, cz, s, x, z));
             return true;
@@ -412,6 +417,13 @@ private:
         const bool alongX = spansX(s, x, z);
         if (!alongX && !(isSolidSide(s.at(x, z - 1)) && isSolidSide(s.at(x, z + 1)))) {
             return fail(s, x, z, "a door needs walls on two opposite sides");
+        }
+        // A desk, cabinet, locker or bench in front of a door would shut it for good.
+        for (int side : {-1, 1}) {
+            const char front = alongX ? s.at(x, z + side) : s.at(x + side, z);
+            if (std::string_view(".DOLPE0123456789ci*w^v<>").find(front) == std::string_view::npos) {
+                return fail(s, x, z, "the doorway is blocked by the '" + std::string(1, front) + "' in front of it");
+            }
         }
         addBox(group, "DoorHead_" + id, fx, y0 + kDoorHeight, fz, 1, wallHeight() - kDoorHeight, 1,
                mat_.wall);
@@ -527,20 +539,25 @@ private:
         group["children"].push_back(ramp(s, x, z, w, d, dir, steps, rise, run));
     }
 
-    // An unseen slope laid on the nosings of a flight, from the first step's edge to the top
-    // tread. Walkers go up it smoothly, and the navigation mesh, baked from it rather than
-    // from the steps, is one clean slope: over bare steps the bake can leave a seam between
-    // two polygons too far apart in height, and the flight is then cut in two.
+    // An unseen slope laid on the nosings of a flight, from the floor one step before the
+    // flight to the top tread. Walkers go up it smoothly, and the navigation mesh, baked from
+    // it rather than from the steps, is one clean slope without a lip at either end: over bare
+    // steps the bake can leave a seam between two polygons too far apart in height, and the
+    // flight is then cut in two.
     Json ramp(const Storey& s, int x, int z, int w, int d, char dir, int steps, float rise,
               float run) const {
         constexpr float kThick = 0.3f;
-        const float along = run * static_cast<float>(steps - 1);
-        const float up = rise * static_cast<float>(steps - 1);
+        // It starts a little under the floor, so that its edge is buried in the slab, and lies
+        // a little over the nosings: a walker touching their edges would take them for walls.
+        constexpr float kBuried = 0.05f;
+        constexpr float kOverNosings = 0.03f;
+        const float along = run * static_cast<float>(steps) + kBuried;
+        const float up = rise * static_cast<float>(steps) + kBuried * rise / run;
         const float slope = std::atan2(up, along);
         const float length = std::hypot(along, up);
         // The middle of the box in the flight's own terms: distance from the low end, height.
-        const float u = along / 2 + kThick / 2 * std::sin(slope);
-        const float v = baseY(s.number) + (rise + rise * static_cast<float>(steps)) / 2 -
+        const float u = along / 2 - run - kBuried + kThick / 2 * std::sin(slope);
+        const float v = baseY(s.number) + up / 2 - kBuried * rise / run + kOverNosings -
                         kThick / 2 * std::cos(slope);
         const float degrees = slope * 57.29578f;
         const float fx = static_cast<float>(x);
@@ -693,28 +710,73 @@ private:
         return -90.0f;
     }
 
-    // Against a wall a cabinet stands with its back to it; away from walls, shelves stand in
-    // rows (a library's stacks), open on both sides, and a block of them is one solid mass
-    // (a boiler, a double stack).
-    bool cabinet(const Storey& s, int x, int z, const std::string& id, Json& group) {
+    // How a cabinet stands: its back to a wall, in a row of open shelves (a library's stacks)
+    // or inside a block of them (a boiler, a double stack).
+    enum class Stand { WallNorth, WallEast, WallSouth, WallWest, RowX, RowZ, Block, Alone };
+
+    Stand standOf(const Storey& s, int x, int z) const {
         int dx = 0, dz = 0;
-        const bool againstWall = wallSide(s, x, z, dx, dz);
-        const bool rowAlongX = s.at(x - 1, z) == 'h' || s.at(x + 1, z) == 'h';
-        const bool rowAlongZ = s.at(x, z - 1) == 'h' || s.at(x, z + 1) == 'h';
-        if (!againstWall && !rowAlongX && !rowAlongZ) {
-            return fail(s, x, z, "a cabinet stands against a wall or in a row of shelves");
+        if (wallSide(s, x, z, dx, dz)) {
+            return dz == -1 ? Stand::WallNorth : dx == 1 ? Stand::WallEast : dz == 1 ? Stand::WallSouth : Stand::WallWest;
         }
+        const bool alongX = s.at(x - 1, z) == 'h' || s.at(x + 1, z) == 'h';
+        const bool alongZ = s.at(x, z - 1) == 'h' || s.at(x, z + 1) == 'h';
+        return alongX && alongZ ? Stand::Block : alongX ? Stand::RowX : alongZ ? Stand::RowZ : Stand::Alone;
+    }
+
+    // Cabinets standing the same way side by side are one unit: one object, one collider.
+    bool cabinets(const Storey& s, Json& group) {
         const float y0 = baseY(s.number);
-        const Json size = againstWall                ? vec(0.95f, 2.0f, 0.45f)
-                          : rowAlongX && rowAlongZ ? vec(1.0f, 2.0f, 1.0f)
-                                                   : vec(0.99f, 2.0f, 0.6f);
-        Json c = object("Cabinet_" + id,
-                        vec(static_cast<float>(x) + 0.5f + 0.25f * static_cast<float>(dx), y0,
-                            static_cast<float>(z) + 0.5f + 0.25f * static_cast<float>(dz)),
-                        Json::array({boxCollider(size, vec(0, 1.0f, 0)),
-                                     meshRenderer("Box", size, mat_.darkWood, true, vec(0, 1.0f, 0))}));
-        c["rotation"] = vec(0, againstWall ? yawAwayFrom(dx, dz) : rowAlongX ? 0.0f : 90.0f, 0);
-        group["children"].push_back(std::move(c));
+        std::vector<bool> block(static_cast<std::size_t>(plan_.width * plan_.depth));
+        std::set<std::pair<int, int>> done;
+        auto add = [&](int x, int z, float cx, float cz, float sx, float sz) {
+            const Json size = vec(sx, 2.0f, sz);
+            group["children"].push_back(object(
+                "Cabinet_" + std::to_string(s.number) + "_" + std::to_string(x) + "_" + std::to_string(z),
+                vec(cx, y0, cz),
+                Json::array({boxCollider(size, vec(0, 1.0f, 0)),
+                             meshRenderer("Box", size, mat_.darkWood, true, vec(0, 1.0f, 0))})));
+        };
+        for (int z = 0; z < plan_.depth; ++z) {
+            for (int x = 0; x < plan_.width; ++x) {
+                if (s.at(x, z) != 'h' || done.count({x, z}) != 0) {
+                    continue;
+                }
+                const Stand stand = standOf(s, x, z);
+                if (stand == Stand::Alone) {
+                    return fail(s, x, z, "a cabinet stands against a wall or in a row of shelves");
+                }
+                if (stand == Stand::Block) {
+                    block[static_cast<std::size_t>(z * plan_.width + x)] = true;
+                    continue;
+                }
+                const bool alongX = stand == Stand::WallNorth || stand == Stand::WallSouth || stand == Stand::RowX;
+                int n = 0;
+                while (s.at(x + (alongX ? n : 0), z + (alongX ? 0 : n)) == 'h' &&
+                       standOf(s, x + (alongX ? n : 0), z + (alongX ? 0 : n)) == stand) {
+                    done.insert({x + (alongX ? n : 0), z + (alongX ? 0 : n)});
+                    ++n;
+                }
+                const float length = static_cast<float>(n) - 0.05f;
+                const float depth = stand == Stand::RowX || stand == Stand::RowZ ? 0.6f : 0.45f;
+                // Against a wall the unit stands back in its cells, touching the wall.
+                const float back = stand == Stand::WallNorth || stand == Stand::WallWest  ? -0.25f
+                                   : stand == Stand::WallSouth || stand == Stand::WallEast ? 0.25f
+                                                                                           : 0.0f;
+                const float fx = static_cast<float>(x);
+                const float fz = static_cast<float>(z);
+                if (alongX) {
+                    add(x, z, fx + static_cast<float>(n) / 2, fz + 0.5f + back, length, depth);
+                } else {
+                    add(x, z, fx + 0.5f + back, fz + static_cast<float>(n) / 2, depth, length);
+                }
+            }
+        }
+        for (const CellRect& r : mergeCells(plan_.width, plan_.depth, block)) {
+            add(r.x, r.z, static_cast<float>(r.x) + static_cast<float>(r.width) / 2,
+                static_cast<float>(r.z) + static_cast<float>(r.depth) / 2, static_cast<float>(r.width),
+                static_cast<float>(r.depth));
+        }
         return true;
     }
 
@@ -818,8 +880,10 @@ private:
                 plan["children"].push_back(std::move(piece));
             }
         };
-        add("Floor", [&](int x, int z) { const char c = s.at(x, z); return c != ' ' && !isWall(c) && !isStairCell(c); }, mat_.mapFloor, 0.0f);
-        add("Stairs", [&](int x, int z) { return isStairCell(s.at(x, z)); }, mat_.mapStairs, 0.0f);
+        // The floor is the storey's whole outline, walls and stairs drawn over it: a few
+        // pieces rather than one per room.
+        add("Floor", [&](int x, int z) { return s.at(x, z) != ' '; }, mat_.mapFloor, 0.0f);
+        add("Stairs", [&](int x, int z) { return isStairCell(s.at(x, z)); }, mat_.mapStairs, 0.01f);
         add("Wall", [&](int x, int z) { return isWall(s.at(x, z)); }, mat_.mapWall, 0.02f);
         objects.push_back(std::move(plan));
     }
@@ -889,9 +953,29 @@ private:
 
 } // namespace
 
+namespace {
+
+// Floats written as doubles spell out their rounding error (0.800000011920929); to a tenth of
+// a millimetre they are a third of the file, and the scene is read faster at every load.
+void roundNumbers(Json& value) {
+    if (value.is_number_float()) {
+        value = std::round(value.get<double>() * 1e4) / 1e4;
+    } else if (value.is_structured()) {
+        for (Json& child : value) {
+            roundNumbers(child);
+        }
+    }
+}
+
+} // namespace
+
 bool buildLevelScene(const FloorPlan& plan, Json& scene, std::string& error) {
     Builder builder(plan, error);
-    return builder.build(scene) && checkReachability(plan, error);
+    if (!builder.build(scene) || !checkReachability(plan, error)) {
+        return false;
+    }
+    roundNumbers(scene);
+    return true;
 }
 
 } // namespace levelbake

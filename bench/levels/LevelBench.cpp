@@ -1,81 +1,120 @@
-// Each level as the game runs it, headless: loading it (objects, physics, the navigation
-// bake) and one frame of play with the enemy on its patrol.
+// Every level of the game's content, in the whole game headless: loading it (the scene built
+// from its baked file and the navigation mesh baked from its geometry) and one frame of play
+// with the enemy on its patrol and the player standing at the start.
 #include "app/Runtime.h"
+#include "platform/navigation/NavigationSystem.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
+#include <cstdio>
 #include <filesystem>
-#include <memory>
-#include <string>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
-class Game {
+namespace fs = std::filesystem;
+
+// A settings store of its own, removed afterwards, so a run leaves nothing behind.
+class DataDir {
 public:
-    Game() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ah-levels-XXXXXX").string();
-        data_ = ::mkdtemp(pattern.data());
-        app::Options o;
-        o.headless = true;
-        o.dataDir = data_;
-        o.contentDir = AH_CONTENT_DIR;
-        // A refused loopback port: no benchmark talks to the network.
-        o.adSwitchUrl = "http://127.0.0.1:9/ads.txt";
-        runtime_ = std::make_unique<app::Runtime>(o);
-        runtime_->engine().log().setEcho(false);
-        runtime_->engine().log().setCapture(false);
-        error_ = runtime_->start();
+    DataDir()
+        : path_(fs::temp_directory_path() / ("afterhours-bench-" + std::to_string(getpid()))) {
+        fs::create_directories(path_);
     }
-    ~Game() {
-        runtime_.reset();
-        std::filesystem::remove_all(data_);
+    ~DataDir() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
     }
-    app::Runtime& runtime() { return *runtime_; }
-    const std::string& error() const { return error_; }
+    const fs::path& path() const { return path_; }
 
 private:
-    std::filesystem::path data_;
-    std::unique_ptr<app::Runtime> runtime_;
-    std::string error_;
+    fs::path path_;
 };
 
+std::unique_ptr<app::Runtime> gameIn(const DataDir& data, const std::string& level) {
+    app::Options o;
+    o.headless = true;
+    o.dataDir = data.path();
+    o.scene = level;
+    // A closed loopback port: the ad switch check fails at once and never leaves the machine.
+    o.adSwitchUrl = "http://127.0.0.1:9/ads.txt";
+    auto runtime = std::make_unique<app::Runtime>(o);
+    runtime->engine().log().setEcho(false);
+    const std::string error = runtime->start();
+    if (!error.empty()) {
+        std::fprintf(stderr, "level %s: %s\n", level.c_str(), error.c_str());
+        std::abort();
+    }
+    return runtime;
+}
+
+double peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
 void loadLevel(benchmark::State& state, const std::string& level) {
-    Game game;
+    DataDir data;
+    auto game = gameIn(data, level);
     for (auto _ : state) {
-        const std::string error = game.runtime().engine().scenes().loadNow(level);
+        // As in the game, the level replaces a small scene (the loading screen's), whose
+        // unloading is not the level's cost.
+        state.PauseTiming();
+        game->engine().scenes().loadNow("sandbox_lifecycle");
+        state.ResumeTiming();
+        const std::string error = game->engine().scenes().loadNow(level);
         if (!error.empty()) {
             state.SkipWithError(error.c_str());
             return;
         }
     }
+    state.counters["objects"] = static_cast<double>(game->engine().scenes().objects().size());
+}
+
+// The navigation bake alone, the larger part of a load.
+void bakeLevel(benchmark::State& state, const std::string& level) {
+    DataDir data;
+    auto game = gameIn(data, level);
+    auto& navigation = game->engine().system<ah::NavigationSystem>();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(navigation.bake());
+    }
+    state.counters["polygons"] = navigation.polygonCount();
 }
 
 void levelFrame(benchmark::State& state, const std::string& level) {
-    Game game;
-    const std::string error = game.runtime().engine().scenes().loadNow(level);
-    if (!error.empty()) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    // Past the first frames of the level, with the enemy out on its patrol.
-    for (int i = 0; i < 120; ++i) {
-        game.runtime().frame();
+    DataDir data;
+    auto game = gameIn(data, level);
+    for (int i = 0; i < 60; ++i) {
+        game->frame();
     }
     for (auto _ : state) {
-        game.runtime().frame();
+        game->frame();
     }
+    state.counters["components"] = static_cast<double>(game->engine().liveComponentCount());
+    state.counters["peakMB"] = peakMegabytes();
+}
+
+std::vector<std::string> contentLevels() {
+    std::vector<std::string> out;
+    for (const auto& entry : fs::directory_iterator(AH_CONTENT_DIR "/levels")) {
+        if (entry.path().extension() == ".txt") {
+            out.push_back(entry.path().stem().string());
+        }
+    }
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    // Every level the build baked, in order.
-    for (int n = 1; n <= 7; ++n) {
-        const std::string level = std::to_string(n);
-        if (!std::filesystem::exists(std::filesystem::path(AH_BAKED_SCENES_DIR) / (level + ".json"))) {
-            continue;
-        }
+    for (const std::string& level : contentLevels()) {
         benchmark::RegisterBenchmark(("BM_LoadLevel/" + level).c_str(), loadLevel, level)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_BakeLevel/" + level).c_str(), bakeLevel, level)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("BM_LevelFrame/" + level).c_str(), levelFrame, level)
             ->Unit(benchmark::kMicrosecond);

@@ -7,7 +7,7 @@ namespace levelbake {
 
 namespace {
 
-const std::string kCellChars = " .#=DOL^v<>PE0123456789pkfcitbhw*";
+const std::string kCellChars = " .#=DOL^v<>PE0123456789pkfcitbhnw*";
 
 std::string trim(const std::string& s) {
     const auto b = s.find_first_not_of(" \t\r");
@@ -19,6 +19,17 @@ std::string trim(const std::string& s) {
 }
 
 } // namespace
+
+bool isStairCell(char c) {
+    return c == '^' || c == 'v' || c == '<' || c == '>';
+}
+
+bool FloorPlan::flightAt(int storeyNumber, int x, int z) const {
+    if (storeyNumber < 1 || storeyNumber >= static_cast<int>(storeys.size())) {
+        return false;
+    }
+    return isStairCell(storey(storeyNumber).at(x, z)) && !flightAt(storeyNumber - 1, x, z);
+}
 
 bool parseFloorPlan(const std::string& text, const std::string& source, FloorPlan& out,
                     std::string& error) {

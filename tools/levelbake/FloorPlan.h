@@ -25,13 +25,20 @@ struct FloorPlan {
     std::string title;
     int pagesRequired = 3;
     float storeyHeight = 3.2f;
-    float playerFacing = 0.0f;               // degrees; 0 faces north
-    std::vector<std::string> patrol;         // patrol point labels in the enemy's order
-    std::vector<std::string> hints;          // loading screen hints for this level
-    std::vector<Storey> storeys;             // bottom first
+    float playerFacing = 0.0f;       // degrees; 0 faces north
+    std::vector<std::string> patrol; // patrol point labels in the enemy's order
+    std::vector<std::string> hints;  // loading screen hints for this level
+    std::vector<Storey> storeys;     // bottom first
     int width = 0;
     int depth = 0;
+
+    const Storey& storey(int number) const { return storeys[static_cast<std::size_t>(number - 1)]; }
+    // A stair cell that climbs from this storey to the one above. The same cells drawn on the
+    // storey above are its stairwell, not a second flight, and the top storey climbs nowhere.
+    bool flightAt(int storeyNumber, int x, int z) const;
 };
+
+bool isStairCell(char c);
 
 // Reads a plan; on a mistake returns false with "file:line: what" in error.
 bool parseFloorPlan(const std::string& text, const std::string& source, FloorPlan& out,

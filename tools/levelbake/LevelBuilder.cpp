@@ -1,10 +1,13 @@
 #include "tools/levelbake/LevelBuilder.h"
 
+#include "tools/levelbake/Reachability.h"
+
 #include <cmath>
 #include <functional>
 #include <map>
 #include <optional>
 #include <set>
+#include <string_view>
 
 namespace levelbake {
 
@@ -23,7 +26,6 @@ constexpr float kFloorSkin = 0.04f;
 
 bool isWall(char c) { return c == '#' || c == '='; }
 bool isDoor(char c) { return c == 'D' || c == 'O' || c == 'L'; }
-bool isStair(char c) { return c == '^' || c == 'v' || c == '<' || c == '>'; }
 bool isSolidSide(char c) { return isWall(c) || isDoor(c); }
 
 Json vec(float x, float y, float z) { return Json::array({x, y, z}); }
@@ -111,11 +113,6 @@ struct Materials {
     Json mapStairs = glowing(material("", vec(0.0f, 0.0f, 0.0f)), vec(0.35f, 0.38f, 0.45f));
 };
 
-// What lies on a desk is taken by walking up to the desk: its trigger reaches past the desk's
-// edge to where a player can stand.
-const Json kReach = vec(1.5f, 1.4f, 1.5f);
-const Json kReachCenter = vec(0.0f, 0.0f, 0.0f);
-
 // The minimap draws a flat plan of each storey, seen only by its camera.
 constexpr float kMapHeight = 2.6f;
 
@@ -158,9 +155,10 @@ private:
                                     {"exposure", 1.25f}}}));
     }
 
-    // The cell above a stair flight is its stairwell, so it has no slab.
+    // The cell above a stair flight is its stairwell, so it has no slab. A stairwell is no
+    // flight itself, so the storey above it keeps its floor.
     bool stairwellAbove(int storey, int x, int z) const {
-        return storey >= 2 && isStair(plan_.storeys[static_cast<std::size_t>(storey - 2)].at(x, z));
+        return plan_.flightAt(storey - 1, x, z);
     }
 
     void addBox(Json& group, const std::string& name, float x0, float y0, float z0, float sx,
@@ -171,22 +169,54 @@ private:
         group["children"].push_back(std::move(o));
     }
 
-    void mergedBoxes(Json& group, const std::string& prefix, const Storey& s,
-                     const std::function<bool(int, int)>& pick, float y0, float height,
-                     const Json& mat) {
+    // One coat of a box stacked on the same cells: a wall's dado and plaster, a slab's floor
+    // and underside, a window's sill and lintel.
+    struct Band {
+        float y0;
+        float height;
+        const Json& material;
+    };
+
+    // The cells `pick` chooses, merged into rectangles; each rectangle is one object with a
+    // mesh per band and one collider per run of touching bands. Fewer objects and colliders
+    // than a box per band keep the frame cheap in the big levels.
+    void mergedBoxes(Json& group, const std::string& prefix, const std::function<bool(int, int)>& pick,
+                     const std::vector<Band>& bands, bool inNavigation = true) {
         std::vector<bool> filled(static_cast<std::size_t>(plan_.width * plan_.depth));
         for (int z = 0; z < plan_.depth; ++z) {
             for (int x = 0; x < plan_.width; ++x) {
                 filled[static_cast<std::size_t>(z * plan_.width + x)] = pick(x, z);
             }
         }
+        const float base = bands.front().y0;
         int i = 0;
         for (const CellRect& r : mergeCells(plan_.width, plan_.depth, filled)) {
-            addBox(group, prefix + "_" + std::to_string(i++), static_cast<float>(r.x), y0,
-                   static_cast<float>(r.z), static_cast<float>(r.width), height,
-                   static_cast<float>(r.depth), mat);
+            const float w = static_cast<float>(r.width);
+            const float d = static_cast<float>(r.depth);
+            Json components = Json::array();
+            for (std::size_t b = 0; b < bands.size();) {
+                std::size_t end = b + 1;
+                while (end < bands.size() &&
+                       std::abs(bands[end].y0 - (bands[end - 1].y0 + bands[end - 1].height)) < 1e-4f) {
+                    ++end;
+                }
+                const float top = bands[end - 1].y0 + bands[end - 1].height;
+                components.push_back(boxCollider(vec(w, top - bands[b].y0, d),
+                                                 vec(0, (bands[b].y0 + top) / 2 - base, 0)));
+                if (!inNavigation) {
+                    components.back()["navigationStatic"] = false;
+                }
+                b = end;
+            }
+            for (const Band& band : bands) {
+                components.push_back(meshRenderer("Box", vec(w, band.height, d), band.material, true,
+                                                  vec(0, band.y0 + band.height / 2 - base, 0)));
+            }
+            group["children"].push_back(object(prefix + "_" + std::to_string(i++),
+                                               vec(static_cast<float>(r.x) + w / 2, base,
+                                                   static_cast<float>(r.z) + d / 2),
+                                               std::move(components)));
         }
-        (void)s;
     }
 
     bool storey(const Storey& s, Json& objects) {
@@ -198,15 +228,16 @@ private:
         auto present = [&](int x, int z) { return s.at(x, z) != ' '; };
         auto slab = [&](int x, int z) { return present(x, z) && !stairwellAbove(s.number, x, z); };
         if (s.number == 1) {
-            mergedBoxes(group, tag + "Floor", s, slab, y0 - kSlab, kSlab, mat_.floor);
+            mergedBoxes(group, tag + "Floor", slab, {{y0 - kSlab, kSlab, mat_.floor}});
         } else {
             // A slab between storeys: floor on top, the ceiling of the storey below underneath.
-            mergedBoxes(group, tag + "Floor", s, slab, y0 - kFloorSkin, kFloorSkin, mat_.floor);
-            mergedBoxes(group, tag + "Underside", s, slab, y0 - kSlab, kSlab - kFloorSkin, mat_.ceiling);
+            mergedBoxes(group, tag + "Floor", slab,
+                        {{y0 - kSlab, kSlab - kFloorSkin, mat_.ceiling}, {y0 - kFloorSkin, kFloorSkin, mat_.floor}});
         }
-        // Ceilings where nothing stands above: the next storey's floor is the rest.
+        // Ceilings where nothing stands above: the next storey's floor is the rest. Nothing
+        // walks on them, so they stay out of the navigation bake, the larger part of a load.
         const bool top = s.number == static_cast<int>(plan_.storeys.size());
-        mergedBoxes(group, tag + "Ceiling", s,
+        mergedBoxes(group, tag + "Ceiling",
                     [&](int x, int z) {
                         if (!present(x, z)) {
                             return false;
@@ -217,16 +248,14 @@ private:
                         const Storey& above = plan_.storeys[static_cast<std::size_t>(s.number)];
                         return above.at(x, z) == ' ';
                     },
-                    y0 + wallHeight(), kSlab, mat_.ceiling);
+                    {{y0 + wallHeight(), kSlab, mat_.ceiling}}, false);
         // Walls in two coats: the darker dado of school corridors below, plaster above.
         auto isSolidWall = [&](int x, int z) { return s.at(x, z) == '#'; };
-        mergedBoxes(group, tag + "Dado", s, isSolidWall, y0, kDadoTop, mat_.dado);
-        mergedBoxes(group, tag + "Wall", s, isSolidWall, y0 + kDadoTop, wallHeight() - kDadoTop,
-                    mat_.wall);
+        mergedBoxes(group, tag + "Wall", isSolidWall,
+                    {{y0, kDadoTop, mat_.dado}, {y0 + kDadoTop, wallHeight() - kDadoTop, mat_.wall}});
         auto isWindow = [&](int x, int z) { return s.at(x, z) == '='; };
-        mergedBoxes(group, tag + "Sill", s, isWindow, y0, kSillTop, mat_.wall);
-        mergedBoxes(group, tag + "Lintel", s, isWindow, y0 + kWindowTop, wallHeight() - kWindowTop,
-                    mat_.wall);
+        mergedBoxes(group, tag + "Sill", isWindow,
+                    {{y0, kSillTop, mat_.wall}, {y0 + kWindowTop, wallHeight() - kWindowTop, mat_.wall}});
         if (!windows(s, objects)) {
             return false;
         }
@@ -238,7 +267,7 @@ private:
                 }
             }
         }
-        if (!stairs(s, group)) {
+        if (!cabinets(s, group) || !stairs(s, group)) {
             return false;
         }
         objects.push_back(std::move(group));
@@ -302,7 +331,10 @@ private:
             objects.push_back(bottle(id, cx, y0, cz));
             return true;
         case 'h':
-            return cabinet(s, x, z, id, group);
+            return true; // cabinets are laid in units once the storey's cells are read
+        case 'n':
+            objects.push_back(bench(id, cx, y0, cz, s, x, z));
+            return true;
         case 'b':
             return locker(s, x, z, id, objects);
         case '*':
@@ -361,20 +393,18 @@ private:
         pane["layer"] = "Glass";
         Json whole = object("Whole", vec(0, 0, 0),
                             Json::array({boxCollider(paneSize), meshRenderer("Box", paneSize, mat_.glass, false)}));
-        Json broken = object("Broken", vec(0, 0, 0));
-        broken["children"] = Json::array();
+        // The shards left lying on the sill: one object, a mesh for each.
+        Json shards = Json::array();
         for (int i = 0; i < 3 * cells; ++i) {
             const float along = (static_cast<float>(i) + 0.5f) / static_cast<float>(3 * cells) * length - length / 2;
             const float size = 0.12f + 0.06f * (jitter(x, z, i) + 1.0f);
             const Json shardSize = alongX ? vec(size, 0.015f, size * 0.6f) : vec(size * 0.6f, 0.015f, size);
             const float out = 0.3f * jitter(z, x, i);
-            Json shard = object("Shard" + std::to_string(i),
-                                alongX ? vec(along, -paneH / 2 + 0.01f, out)
-                                       : vec(out, -paneH / 2 + 0.01f, along),
-                                Json::array({meshRenderer("Box", shardSize, mat_.glass, false)}));
-            shard["rotation"] = vec(0, 50.0f * jitter(x, i, z), 0);
-            broken["children"].push_back(std::move(shard));
+            shards.push_back(meshRenderer("Box", shardSize, mat_.glass, false,
+                                          alongX ? vec(along, -paneH / 2 + 0.01f, out)
+                                                 : vec(out, -paneH / 2 + 0.01f, along)));
         }
+        Json broken = object("Broken", vec(0, 0, 0), std::move(shards));
         pane["children"] = Json::array({std::move(whole), std::move(broken)});
         return pane;
     }
@@ -387,6 +417,13 @@ private:
         const bool alongX = spansX(s, x, z);
         if (!alongX && !(isSolidSide(s.at(x, z - 1)) && isSolidSide(s.at(x, z + 1)))) {
             return fail(s, x, z, "a door needs walls on two opposite sides");
+        }
+        // A desk, cabinet, locker or bench in front of a door would shut it for good.
+        for (int side : {-1, 1}) {
+            const char front = alongX ? s.at(x, z + side) : s.at(x + side, z);
+            if (std::string_view(".DOLPE0123456789ci*w^v<>").find(front) == std::string_view::npos) {
+                return fail(s, x, z, "the doorway is blocked by the '" + std::string(1, front) + "' in front of it");
+            }
         }
         addBox(group, "DoorHead_" + id, fx, y0 + kDoorHeight, fz, 1, wallHeight() - kDoorHeight, 1,
                mat_.wall);
@@ -439,33 +476,32 @@ private:
         for (int z = 0; z < plan_.depth; ++z) {
             for (int x = 0; x < plan_.width; ++x) {
                 const char c = s.at(x, z);
-                if (!isStair(c) || done.count({x, z}) != 0) {
+                // Stairwells and the top storey's stair cells belong to the flight below.
+                if (!plan_.flightAt(s.number, x, z) || done.count({x, z}) != 0) {
                     continue;
                 }
-                if (s.number == static_cast<int>(plan_.storeys.size())) {
-                    // The top storey draws only the stairwell of the flight below.
-                    continue;
-                }
-                if (s.number >= 2 && stairwellAbove(s.number, x, z)) {
-                    continue;
-                }
+                auto sameFlight = [&](int fx, int fz) {
+                    return s.at(fx, fz) == c && plan_.flightAt(s.number, fx, fz);
+                };
                 int w = 1;
-                while (s.at(x + w, z) == c) {
+                while (sameFlight(x + w, z)) {
                     ++w;
                 }
                 int d = 1;
-                while (s.at(x, z + d) == c) {
+                while (sameFlight(x, z + d)) {
                     ++d;
                 }
+                // The storey above draws the whole stairwell, so no floor is drawn over a hole.
+                const Storey& above = plan_.storey(s.number + 1);
                 for (int dz = 0; dz < d; ++dz) {
                     for (int dx = 0; dx < w; ++dx) {
                         done.insert({x + dx, z + dz});
+                        if (above.at(x + dx, z + dz) != c) {
+                            return fail(s, x + dx, z + dz,
+                                        "the storey above must draw this flight's stairwell with '" +
+                                            std::string(1, c) + "'");
+                        }
                     }
-                }
-                const Storey& above = plan_.storeys[static_cast<std::size_t>(s.number)];
-                if (above.at(x, z) != c) {
-                    return fail(s, x, z, "the storey above must draw this flight's stairwell with '" +
-                                             std::string(1, c) + "'");
                 }
                 flight(s, x, z, w, d, c, group);
             }
@@ -500,6 +536,63 @@ private:
                               std::to_string(z) + "_" + std::to_string(i),
                    px, y0 - kSlab, pz, sx, h + kSlab, sz, mat_.stair);
         }
+        group["children"].push_back(ramp(s, x, z, w, d, dir, steps, rise, run));
+    }
+
+    // An unseen slope laid on the nosings of a flight, from the floor one step before the
+    // flight to the top tread. Walkers go up it smoothly, and the navigation mesh, baked from
+    // it rather than from the steps, is one clean slope without a lip at either end: over bare
+    // steps the bake can leave a seam between two polygons too far apart in height, and the
+    // flight is then cut in two.
+    Json ramp(const Storey& s, int x, int z, int w, int d, char dir, int steps, float rise,
+              float run) const {
+        constexpr float kThick = 0.3f;
+        // It starts a little under the floor, so that its edge is buried in the slab, and lies
+        // a little over the nosings: a walker touching their edges would take them for walls.
+        constexpr float kBuried = 0.05f;
+        constexpr float kOverNosings = 0.03f;
+        const float along = run * static_cast<float>(steps) + kBuried;
+        const float up = rise * static_cast<float>(steps) + kBuried * rise / run;
+        const float slope = std::atan2(up, along);
+        const float length = std::hypot(along, up);
+        // The middle of the box in the flight's own terms: distance from the low end, height.
+        const float u = along / 2 - run - kBuried + kThick / 2 * std::sin(slope);
+        const float v = baseY(s.number) + up / 2 - kBuried * rise / run + kOverNosings -
+                        kThick / 2 * std::cos(slope);
+        const float degrees = slope * 57.29578f;
+        const float fx = static_cast<float>(x);
+        const float fz = static_cast<float>(z);
+        const float fw = static_cast<float>(w);
+        const float fd = static_cast<float>(d);
+        Json position;
+        Json size;
+        Json rotation;
+        switch (dir) {
+        case '^': // rises towards -z: turned about x
+            position = vec(fx + fw / 2, v, fz + fd - u);
+            size = vec(fw, kThick, length);
+            rotation = vec(degrees, 0, 0);
+            break;
+        case 'v':
+            position = vec(fx + fw / 2, v, fz + u);
+            size = vec(fw, kThick, length);
+            rotation = vec(-degrees, 0, 0);
+            break;
+        case '>': // rises towards +x: turned about z
+            position = vec(fx + u, v, fz + fd / 2);
+            size = vec(length, kThick, fd);
+            rotation = vec(0, 0, degrees);
+            break;
+        default:
+            position = vec(fx + fw - u, v, fz + fd / 2);
+            size = vec(length, kThick, fd);
+            rotation = vec(0, 0, -degrees);
+        }
+        Json r = object("Ramp_" + std::to_string(s.number) + "_" + std::to_string(x) + "_" +
+                            std::to_string(z),
+                        std::move(position), Json::array({boxCollider(std::move(size))}));
+        r["rotation"] = std::move(rotation);
+        return r;
     }
 
     Json floorZone(const Storey& s) const {
@@ -516,29 +609,38 @@ private:
 
     Json desk(const std::string& name, float cx, float y0, float cz, int x, int z) const {
         Json d = object(name, vec(cx, y0, cz),
-                        Json::array({boxCollider(vec(0.9f, kDeskTop, 0.6f), vec(0, kDeskTop / 2, 0))}));
+                        Json::array({boxCollider(vec(0.9f, kDeskTop, 0.6f), vec(0, kDeskTop / 2, 0)),
+                                     meshRenderer("Box", vec(0.9f, 0.04f, 0.6f), mat_.wood, true,
+                                                  vec(0, kDeskTop - 0.02f, 0)),
+                                     meshRenderer("Box", vec(0.86f, kDeskTop - 0.04f, 0.16f), mat_.darkWood,
+                                                  true, vec(0, (kDeskTop - 0.04f) / 2, 0.2f))}));
         d["rotation"] = vec(0, 6.0f * jitter(x, z, 1), 0);
-        d["children"] = Json::array(
-            {object("Top", vec(0, kDeskTop - 0.02f, 0),
-                    Json::array({meshRenderer("Box", vec(0.9f, 0.04f, 0.6f), mat_.wood, true)})),
-             object("Body", vec(0, (kDeskTop - 0.04f) / 2, 0.2f),
-                    Json::array({meshRenderer("Box", vec(0.86f, kDeskTop - 0.04f, 0.16f), mat_.darkWood, true)}))});
         return d;
+    }
+
+    // Pages, the key and food lie on desks that the player cannot walk into, so their trigger
+    // reaches past the desk's edges: standing beside the desk, on any side, takes them. The
+    // rays of the player and the enemy pass through it.
+    static Json deskReach(Json center) {
+        constexpr float kReach = 1.6f;
+        return boxCollider(vec(kReach, 0.6f, kReach), std::move(center), true);
     }
 
     Json page(const std::string& id, float cx, float y, float cz) const {
         Json p = object("Page_" + id, vec(cx, y + 0.01f, cz),
-                        Json::array({boxCollider(kReach, kReachCenter, true),
+                        Json::array({deskReach(vec(0, 0.2f, 0)),
                                      meshRenderer("Box", vec(0.21f, 0.005f, 0.297f), mat_.paper, false)}));
         p["tag"] = "Take";
+        p["layer"] = "Ignore Raycast";
         p["rotation"] = vec(0, 25.0f * jitter(static_cast<int>(cx), static_cast<int>(cz), 4), 0);
         return p;
     }
 
     Json key(float cx, float y, float cz) const {
         Json k = object("Key", vec(cx, y + 0.02f, cz),
-                        Json::array({boxCollider(kReach, kReachCenter, true),
+                        Json::array({deskReach(vec(0, 0.2f, 0)),
                                      meshRenderer("Box", vec(0.14f, 0.02f, 0.04f), mat_.brass, false)}));
+        k["layer"] = "Ignore Raycast";
         k["children"] = Json::array({object("Bow", vec(-0.08f, 0, 0),
                                             Json::array({meshRenderer("Cylinder", vec(0.06f, 0.02f, 0.06f), mat_.brass, false)}))});
         return k;
@@ -546,9 +648,10 @@ private:
 
     Json food(const std::string& id, float cx, float y, float cz) const {
         Json f = object("Apple_" + id, vec(cx + 0.2f, y + 0.05f, cz),
-                        Json::array({boxCollider(kReach, kReachCenter, true),
+                        Json::array({deskReach(vec(-0.2f, 0.15f, 0)),
                                      meshRenderer("Sphere", vec(0.09f, 0.09f, 0.09f), mat_.apple, false)}));
         f["tag"] = "Food";
+        f["layer"] = "Ignore Raycast";
         return f;
     }
 
@@ -559,17 +662,14 @@ private:
         c["tag"] = "Pick";
         c["layer"] = "Items";
         c["rotation"] = vec(0, 180.0f * jitter(x, z, 2), 0);
-        Json parts = Json::array();
-        parts.push_back(object("Seat", vec(0, 0.0f, 0), Json::array({meshRenderer("Box", vec(0.42f, 0.04f, 0.42f), mat_.wood, false)})));
-        parts.push_back(object("Back", vec(0, 0.24f, 0.19f), Json::array({meshRenderer("Box", vec(0.42f, 0.4f, 0.03f), mat_.wood, false)})));
-        int leg = 0;
+        c["components"].push_back(meshRenderer("Box", vec(0.42f, 0.04f, 0.42f), mat_.wood, false, vec(0, 0, 0)));
+        c["components"].push_back(meshRenderer("Box", vec(0.42f, 0.4f, 0.03f), mat_.wood, false, vec(0, 0.24f, 0.19f)));
         for (float lx : {-0.18f, 0.18f}) {
             for (float lz : {-0.18f, 0.18f}) {
-                parts.push_back(object("Leg" + std::to_string(leg++), vec(lx, -0.23f, lz),
-                                       Json::array({meshRenderer("Box", vec(0.03f, 0.44f, 0.03f), mat_.metal, false)})));
+                c["components"].push_back(
+                    meshRenderer("Box", vec(0.03f, 0.44f, 0.03f), mat_.metal, false, vec(lx, -0.23f, lz)));
             }
         }
-        c["children"] = std::move(parts);
         return c;
     }
 
@@ -610,21 +710,88 @@ private:
         return -90.0f;
     }
 
-    bool cabinet(const Storey& s, int x, int z, const std::string& id, Json& group) {
+    // How a cabinet stands: its back to a wall, in a row of open shelves (a library's stacks)
+    // or inside a block of them (a boiler, a double stack).
+    enum class Stand { WallNorth, WallEast, WallSouth, WallWest, RowX, RowZ, Block, Alone };
+
+    Stand standOf(const Storey& s, int x, int z) const {
         int dx = 0, dz = 0;
-        if (!wallSide(s, x, z, dx, dz)) {
-            return fail(s, x, z, "a cabinet stands against a wall");
+        if (wallSide(s, x, z, dx, dz)) {
+            return dz == -1 ? Stand::WallNorth : dx == 1 ? Stand::WallEast : dz == 1 ? Stand::WallSouth : Stand::WallWest;
         }
+        const bool alongX = s.at(x - 1, z) == 'h' || s.at(x + 1, z) == 'h';
+        const bool alongZ = s.at(x, z - 1) == 'h' || s.at(x, z + 1) == 'h';
+        return alongX && alongZ ? Stand::Block : alongX ? Stand::RowX : alongZ ? Stand::RowZ : Stand::Alone;
+    }
+
+    // Cabinets standing the same way side by side are one unit: one object, one collider.
+    bool cabinets(const Storey& s, Json& group) {
         const float y0 = baseY(s.number);
-        Json c = object("Cabinet_" + id,
-                        vec(static_cast<float>(x) + 0.5f + 0.25f * static_cast<float>(dx), y0,
-                            static_cast<float>(z) + 0.5f + 0.25f * static_cast<float>(dz)),
-                        Json::array({boxCollider(vec(0.95f, 2.0f, 0.45f), vec(0, 1.0f, 0))}));
-        c["rotation"] = vec(0, yawAwayFrom(dx, dz), 0);
-        c["children"] = Json::array({object("Body", vec(0, 1.0f, 0),
-                                            Json::array({meshRenderer("Box", vec(0.95f, 2.0f, 0.45f), mat_.darkWood, true)}))});
-        group["children"].push_back(std::move(c));
+        std::vector<bool> block(static_cast<std::size_t>(plan_.width * plan_.depth));
+        std::set<std::pair<int, int>> done;
+        auto add = [&](int x, int z, float cx, float cz, float sx, float sz) {
+            const Json size = vec(sx, 2.0f, sz);
+            group["children"].push_back(object(
+                "Cabinet_" + std::to_string(s.number) + "_" + std::to_string(x) + "_" + std::to_string(z),
+                vec(cx, y0, cz),
+                Json::array({boxCollider(size, vec(0, 1.0f, 0)),
+                             meshRenderer("Box", size, mat_.darkWood, true, vec(0, 1.0f, 0))})));
+        };
+        for (int z = 0; z < plan_.depth; ++z) {
+            for (int x = 0; x < plan_.width; ++x) {
+                if (s.at(x, z) != 'h' || done.count({x, z}) != 0) {
+                    continue;
+                }
+                const Stand stand = standOf(s, x, z);
+                if (stand == Stand::Alone) {
+                    return fail(s, x, z, "a cabinet stands against a wall or in a row of shelves");
+                }
+                if (stand == Stand::Block) {
+                    block[static_cast<std::size_t>(z * plan_.width + x)] = true;
+                    continue;
+                }
+                const bool alongX = stand == Stand::WallNorth || stand == Stand::WallSouth || stand == Stand::RowX;
+                int n = 0;
+                while (s.at(x + (alongX ? n : 0), z + (alongX ? 0 : n)) == 'h' &&
+                       standOf(s, x + (alongX ? n : 0), z + (alongX ? 0 : n)) == stand) {
+                    done.insert({x + (alongX ? n : 0), z + (alongX ? 0 : n)});
+                    ++n;
+                }
+                const float length = static_cast<float>(n) - 0.05f;
+                const float depth = stand == Stand::RowX || stand == Stand::RowZ ? 0.6f : 0.45f;
+                // Against a wall the unit stands back in its cells, touching the wall.
+                const float back = stand == Stand::WallNorth || stand == Stand::WallWest  ? -0.25f
+                                   : stand == Stand::WallSouth || stand == Stand::WallEast ? 0.25f
+                                                                                           : 0.0f;
+                const float fx = static_cast<float>(x);
+                const float fz = static_cast<float>(z);
+                if (alongX) {
+                    add(x, z, fx + static_cast<float>(n) / 2, fz + 0.5f + back, length, depth);
+                } else {
+                    add(x, z, fx + 0.5f + back, fz + static_cast<float>(n) / 2, depth, length);
+                }
+            }
+        }
+        for (const CellRect& r : mergeCells(plan_.width, plan_.depth, block)) {
+            add(r.x, r.z, static_cast<float>(r.x) + static_cast<float>(r.width) / 2,
+                static_cast<float>(r.z) + static_cast<float>(r.depth) / 2, static_cast<float>(r.width),
+                static_cast<float>(r.depth));
+        }
         return true;
+    }
+
+    // A low bench of the changing rooms and halls, along its row of benches or else east-west.
+    Json bench(const std::string& id, float cx, float y0, float cz, const Storey& s, int x, int z) const {
+        constexpr float kSeat = 0.45f;
+        const bool alongZ = s.at(x, z - 1) == 'n' || s.at(x, z + 1) == 'n';
+        Json b = object("Bench_" + id, vec(cx, y0, cz),
+                        Json::array({boxCollider(vec(0.99f, kSeat, 0.4f), vec(0, kSeat / 2, 0)),
+                                     meshRenderer("Box", vec(0.99f, 0.06f, 0.4f), mat_.wood, true,
+                                                  vec(0, kSeat - 0.03f, 0)),
+                                     meshRenderer("Box", vec(0.9f, kSeat - 0.06f, 0.05f), mat_.metal, true,
+                                                  vec(0, (kSeat - 0.06f) / 2, 0))}));
+        b["rotation"] = vec(0, alongZ ? 90.0f : 0.0f, 0);
+        return b;
     }
 
     bool locker(const Storey& s, int x, int z, const std::string& id, Json& objects) {
@@ -713,8 +880,10 @@ private:
                 plan["children"].push_back(std::move(piece));
             }
         };
-        add("Floor", [&](int x, int z) { const char c = s.at(x, z); return c != ' ' && !isWall(c) && !isStair(c); }, mat_.mapFloor, 0.0f);
-        add("Stairs", [&](int x, int z) { return isStair(s.at(x, z)); }, mat_.mapStairs, 0.0f);
+        // The floor is the storey's whole outline, walls and stairs drawn over it: a few
+        // pieces rather than one per room.
+        add("Floor", [&](int x, int z) { return s.at(x, z) != ' '; }, mat_.mapFloor, 0.0f);
+        add("Stairs", [&](int x, int z) { return isStairCell(s.at(x, z)); }, mat_.mapStairs, 0.01f);
         add("Wall", [&](int x, int z) { return isWall(s.at(x, z)); }, mat_.mapWall, 0.02f);
         objects.push_back(std::move(plan));
     }
@@ -784,9 +953,29 @@ private:
 
 } // namespace
 
+namespace {
+
+// Floats written as doubles spell out their rounding error (0.800000011920929); to a tenth of
+// a millimetre they are a third of the file, and the scene is read faster at every load.
+void roundNumbers(Json& value) {
+    if (value.is_number_float()) {
+        value = std::round(value.get<double>() * 1e4) / 1e4;
+    } else if (value.is_structured()) {
+        for (Json& child : value) {
+            roundNumbers(child);
+        }
+    }
+}
+
+} // namespace
+
 bool buildLevelScene(const FloorPlan& plan, Json& scene, std::string& error) {
     Builder builder(plan, error);
-    return builder.build(scene);
+    if (!builder.build(scene) || !checkReachability(plan, error)) {
+        return false;
+    }
+    roundNumbers(scene);
+    return true;
 }
 
 } // namespace levelbake

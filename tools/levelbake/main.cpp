@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::ofstream out(argv[2]);
-    out << scene.dump(1) << "\n";
+    // Written compact: the engine reads it at every load of the level.
+    out << scene.dump() << "\n";
     if (!out) {
         std::cerr << "levelbake: cannot write " << argv[2] << "\n";
         return 1;

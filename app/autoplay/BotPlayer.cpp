@@ -1,50 +1,112 @@
 #include "app/autoplay/BotPlayer.h"
 
+#include "app/autoplay/RoutePlan.h"
 #include "game/enemy/EnemyControl.h"
 #include "game/interface/UIController.h"
 #include "game/player/FirstPersonController.h"
-#include "game/world/DoorContrScript.h"
+#include "game/world/HidingCam.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/InputNames.h"
-#include "platform/input/InputSystem.h"
 #include "platform/navigation/NavigationSystem.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 namespace app {
 
 namespace {
 
+constexpr float kNoWay = std::numeric_limits<float>::infinity();
+constexpr float kStoreyGap = 1.2f;
 constexpr float kEyeHeight = 1.62f;
-// Within this of a corner the walk turns to the next one.
-constexpr float kCornerReach = 0.35f;
-constexpr double kReplanSeconds = 0.5;
-constexpr float kTakeReach = 2.6f;
+// How far along its way the bot makes sure the enemy will not see it.
+constexpr float kLookAhead = 7.0f;
+// Out of its sight the enemy is still heard: closer than this walk it may step into view at
+// any moment, through a doorway or round a corner.
+constexpr float kKeepAway = 12.0f;
+// The route is planned afresh now and then, as pages are taken and the key is found.
+constexpr double kRouteSeconds = 15.0;
+// Something to throw is worth a walk of this much; food, a shorter one.
+constexpr float kItemDetour = 12.0f;
+constexpr float kFoodDetour = 7.0f;
+// Items this near the enemy are left where they lie.
+constexpr float kItemNearEnemy = 8.0f;
+constexpr double kDetourSeconds = 0.5;
+// The take button comes with a ray of 3 m from the eye; stand this near to look at it.
+constexpr float kTakeReach = 1.8f;
+constexpr float kItemAimHeight = 0.2f;
+constexpr float kLookTurn = 10.0f;
+constexpr double kTapInterval = 0.3;
+// Cover: how far the bot goes for a spot out of the enemy's sight and way, how much a
+// locker counts over a spot (no sight reaches into it), how often the choice is weighed and
+// how much better another must be to change it.
+constexpr float kCoverWalk = 18.0f;
+constexpr float kLockerBonus = 6.0f;
+constexpr double kRefugeSeconds = 0.4;
+constexpr float kRefugeHysteresis = 4.0f;
+// No way to a refuge passes this near the enemy; a closed door on it counts as this much
+// more walk; and cover is left once the coast has been clear this long.
+constexpr float kPassingTooNear = 0.0f;
+constexpr float kClosedDoorCost = 0.0f;
+constexpr double kAllClear = 1.0;
+// Escape points are looked for this far out, and must be reached this much before it.
+constexpr float kEscapeLead = 2.0f;
+// The throw has to start while the enemy is still this far away.
+constexpr float kThrowFrom = 24.0f;
+// Lockers: how fast the bot gets there, how far it goes, and how near the enemy may come
+// before the door shuts. A thrown item holds it for at least 2.8 s.
+constexpr float kRunSpeed = 9.0f;
+constexpr float kWalkSpeed = 6.0f;
+constexpr float kRunStamina = 25.0f;
+constexpr float kLockerWalk = 30.0f;
+constexpr float kCatchReach = 4.0f;
+constexpr float kCatchMargin = 1.0f;
+constexpr double kHideButtonDelay = 0.15;
+constexpr double kLockerSpare = 0.8;
+constexpr double kLeastDizzy = 2.8;
+// Leaving a locker: not before this, and only with the enemy out of sight and this far.
+constexpr double kLeastHidden = 1.0;
+constexpr float kLeaveDistance = 22.0f;
+// A locker just left offers no hide button until its volume is left and entered again: the
+// bot steps out this far in front of it.
+constexpr float kLockerStepOut = 2.2f;
+// Eat when stamina runs this low while running matters.
+constexpr float kHungry = 35.0f;
 
-float pathLength(const std::vector<ah::Vec3>& path) {
-    float length = 0.0f;
-    for (std::size_t i = 1; i < path.size(); ++i) {
-        length += glm::distance(path[i - 1], path[i]);
-    }
-    return length;
+float flatDistance(ah::Vec3 a, ah::Vec3 b) {
+    return glm::length(ah::Vec2(a.x - b.x, a.z - b.z));
 }
 
-float flatDistance(ah::Vec3 a, ah::Vec3 b) { return glm::length(ah::Vec2(a.x - b.x, a.z - b.z)); }
+bool sameFloor(ah::Vec3 a, ah::Vec3 b) {
+    return std::abs(a.y - b.y) < kStoreyGap;
+}
 
 } // namespace
 
 BotPlayer::BotPlayer(ah::Engine& engine)
-    : engine_(engine), navigation_(engine.system<ah::NavigationSystem>()),
-      input_(engine.system<ah::InputSystem>().script()) {}
+    : engine_(engine), navigation_(engine.system<ah::NavigationSystem>()) {}
 
-bool BotPlayer::findPlayer() {
-    if (player_) {
-        return true;
+BotPlayer::~BotPlayer() = default;
+
+double BotPlayer::now() const {
+    return engine_.time().gameTime();
+}
+
+ah::Vec3 BotPlayer::feet() const {
+    return controls_->feet();
+}
+
+bool BotPlayer::shown(const ah::Ref<ah::SceneObject>& object) const {
+    return object && object->activeInHierarchy();
+}
+
+bool BotPlayer::setUp() {
+    if (controls_) {
+        return player_ && ui_;
     }
     ah::SceneManager& scenes = engine_.scenes();
     if (ah::SceneObject* p = scenes.findByTag("Player")) {
@@ -54,383 +116,542 @@ bool BotPlayer::findPlayer() {
         ui_ = canvas->getComponent<game::UIController>();
     }
     if (ah::SceneObject* e = scenes.findByTag("Enemy")) {
-        enemy_ = e->getComponent<game::EnemyControl>();
+        enemyControl_ = e->getComponent<game::EnemyControl>();
     }
-    lastPlace_ = player_ ? feet() : ah::Vec3{0.0f};
-    return static_cast<bool>(player_);
-}
-
-ah::Vec3 BotPlayer::feet() const { return player_->transform().position(); }
-
-bool BotPlayer::shown(const ah::Ref<ah::SceneObject>& object) const {
-    return object && object->activeInHierarchy();
-}
-
-bool BotPlayer::chased() const { return enemy_ && enemy_->isChasing && !enemy_->isDizzy; }
-
-bool BotPlayer::inDanger() const {
-    if (!enemy_ || enemy_->isDizzy) {
+    if (!player_ || !ui_ || !enemyControl_) {
         return false;
     }
-    const float distance = glm::distance(enemy_->transform().position(), feet());
-    return (enemy_->isChasing && distance < 13.0f) || distance < 9.0f;
-}
-
-bool BotPlayer::canSee(ah::Vec3 point) const {
-    const ah::Vec3 eye = feet() + ah::Vec3(0.0f, kEyeHeight, 0.0f);
-    const ah::Vec3 to = point - eye;
-    const auto& physics = engine_.system<ah::PhysicsWorld>();
-    // Past what the bot carries: it hangs in front of the eye, not in the way of a throw.
-    ah::LayerMask mask = physics.defaultRayLayers();
-    if (auto items = engine_.layers().find("Items")) {
-        mask = mask.without(ah::LayerMask::only(*items));
-    }
-    const auto hit = physics.raycast({eye, glm::normalize(to)}, glm::length(to), mask,
-                                     ah::TriggerQuery::Ignore);
-    return !hit || hit->object == &enemy_->object() || hit->object->compareTag("Enemy");
-}
-
-void BotPlayer::flee() {
-    // Somewhere on the mesh ten metres further from the enemy.
-    const ah::Vec3 away = ah::normalizedOrZero(feet() - enemy_->transform().position());
-    const auto point = navigation_.nearestPoint(feet() + away * 10.0f, {4.0f, 2.0f, 4.0f});
-    mode_ = Mode::Flee;
-    goal_ = {nullptr, point ? *point : feet()};
-    path_ = navigation_.findPath(feet(), goal_.point);
-    replanAt_ = engine_.time().gameTime() + kReplanSeconds;
-}
-
-float BotPlayer::signedYawTo(ah::Vec3 point) const {
-    const ah::Vec3 f = player_->transform().forward();
-    const ah::Vec2 forward = glm::normalize(ah::Vec2(f.x, f.z));
-    ah::Vec2 to(point.x - feet().x, point.z - feet().z);
-    if (glm::length(to) < 1e-4f) {
-        return 0.0f;
-    }
-    to = glm::normalize(to);
-    // Positive: the point lies to the left (a positive turn about up).
-    const float cross = forward.y * to.x - forward.x * to.y;
-    return glm::degrees(std::atan2(cross, glm::dot(forward, to)));
-}
-
-void BotPlayer::lookTowards(ah::Vec3 point, float maxTurnPerFrame) {
-    // In the swipe scheme a swipe of s turns the view s / 20 times the sensitivity.
-    const float yawSensitivity = std::max(player_->m_MouseLook.XSensitivity, 0.1f);
-    const float pitchSensitivity = std::max(player_->m_MouseLook.YSensitivity, 0.1f);
-    const float yawError = signedYawTo(point);
-    const float turn = std::clamp(-yawError * 0.5f, -maxTurnPerFrame, maxTurnPerFrame);
-    input_.setTouchAxis(ah::input::kHorizontal1, turn * 20.0f / yawSensitivity);
-
-    float pitchError = 0.0f;
-    if (ah::Camera* camera = ah::Camera::main(engine_)) {
-        const ah::Vec3 eye = camera->transform().position();
-        const ah::Vec3 forward = camera->transform().forward();
-        const float current = glm::degrees(std::asin(std::clamp(forward.y, -1.0f, 1.0f)));
-        const float wanted = glm::degrees(std::atan2(point.y - eye.y, std::max(flatDistance(point, eye), 0.1f)));
-        pitchError = wanted - current;
-    }
-    const float tilt = std::clamp(pitchError * 0.5f, -maxTurnPerFrame, maxTurnPerFrame);
-    input_.setTouchAxis(ah::input::kVertical1, tilt * 20.0f / pitchSensitivity);
-}
-
-void BotPlayer::chooseGoal() {
-    ah::SceneManager& scenes = engine_.scenes();
-    const ah::Vec3 from = feet();
-    auto nearest = [&](const std::vector<ah::SceneObject*>& candidates, float maxLength) {
-        Goal best;
-        float bestLength = maxLength;
-        for (ah::SceneObject* o : candidates) {
-            const std::vector<ah::Vec3> p = navigation_.findPath(from, o->transform().position());
-            if (p.empty()) {
-                continue;
-            }
-            const float length = pathLength(p);
-            if (length < bestLength) {
-                bestLength = length;
-                best = {o, o->transform().position()};
-            }
-        }
-        return best;
-    };
-    goal_ = {};
-    // Something to throw first, when one lies close to the way.
-    if (!player_->isCarrying) {
-        Goal item = nearest(scenes.findAllByTag("Pick"), 8.0f);
-        if (item.object) {
-            goal_ = item;
-            return;
-        }
-    }
-    const bool locked = !scenes.findAllByTag("Lock").empty();
-    if (locked && !player_->hasKey) {
-        if (ah::SceneObject* key = scenes.findByName("Key")) {
-            goal_ = {key, key->transform().position()};
-            return;
-        }
-    }
-    goal_ = nearest(scenes.findAllByTag("Take"), std::numeric_limits<float>::infinity());
-    if (!goal_.object) {
-        goal_ = nearest(scenes.findAllByTag("Food"), std::numeric_limits<float>::infinity());
-    }
-}
-
-void BotPlayer::useWhatIsOffered() {
-    if (!ui_) {
-        return;
-    }
-    game::UIController& ui = *ui_;
-    // Doors in the way are opened, never shut; a lock is opened as soon as it is offered.
-    const game::DoorContrScript* door = player_->targetDoor.get();
-    const bool openDoor = shown(ui.doorButton) && door != nullptr && !door->isOpen;
-    const bool lock = shown(ui.lockButton);
-    const bool take = ui.takeButton && ui.takeButton->object().activeInHierarchy() &&
-                      !player_->isCarrying && goal_.object &&
-                      goal_.object->compareTag("Pick") &&
-                      glm::distance(feet(), goal_.object->transform().position()) < kTakeReach;
-    if (openDoor || lock || take) {
-        input_.tap(ah::input::kUse);
-    }
-}
-
-void BotPlayer::followPath(float dt) {
-    const double now = engine_.time().gameTime();
-    if (now >= replanAt_ || path_.empty()) {
-        // On the way to a hiding place the goal stays; exploring picks the best one again.
-        if (mode_ == Mode::Explore) {
-            chooseGoal();
-        }
-        path_ = goal_.object ? navigation_.findPath(feet(), goal_.point) : std::vector<ah::Vec3>{};
-        replanAt_ = now + kReplanSeconds;
-    }
-    // A lock within reach while the key is held: look at it to be offered the lock button.
-    if (player_->hasKey) {
-        for (ah::SceneObject* lock : engine_.scenes().findAllByTag("Lock")) {
-            if (glm::distance(lock->transform().position(), feet()) < 2.5f) {
-                lookTowards(lock->transform().position(), 8.0f);
-                input_.setAxis(ah::input::kVertical, 0.0f);
-                facingTheWay_ = false;
-                return;
-            }
-        }
-    }
-    // An item to take: look at it once close.
-    if (goal_.object && goal_.object->compareTag("Pick") &&
-        glm::distance(feet(), goal_.object->transform().position()) < kTakeReach) {
-        lookTowards(goal_.object->transform().position(), 8.0f);
-        input_.setAxis(ah::input::kVertical, 0.3f);
-        facingTheWay_ = false;
-        return;
-    }
-    // The first corner is where the walk was planned from; the way goes on from the next.
-    ah::Vec3 next = goal_.point;
-    for (std::size_t i = 1; i < path_.size(); ++i) {
-        if (flatDistance(path_[i], feet()) > kCornerReach) {
-            next = path_[i];
-            break;
-        }
-    }
-    lookTowards(next + ah::Vec3(0.0f, kEyeHeight, 0.0f), 9.0f);
-    const float error = std::abs(signedYawTo(next));
-    facingTheWay_ = error < 25.0f;
-    input_.setAxis(ah::input::kVertical, error < 45.0f ? 1.0f : 0.2f);
-    unstick(dt);
-}
-
-void BotPlayer::unstick(float /*dt*/) {
-    const double now = engine_.time().gameTime();
-    if (now < unstickUntil_) {
-        input_.setAxis(ah::input::kHorizontal, unstickSide_);
-        return;
-    }
-    input_.setAxis(ah::input::kHorizontal, 0.0f);
-    if (glm::distance(feet(), lastPlace_) > 0.3f) {
-        lastPlace_ = feet();
-        stuckSince_ = now;
-        return;
-    }
-    if (now - stuckSince_ > 1.5) {
-        // Caught on a corner or a desk: sidestep a little and plan afresh.
-        unstickSide_ = -unstickSide_;
-        unstickUntil_ = now + 0.5;
-        stuckSince_ = now;
-        replanAt_ = now;
-        input_.tap(ah::input::kJump);
-    }
-}
-
-void BotPlayer::beginHiding() {
-    ah::SceneObject* best = nullptr;
-    float bestLength = 25.0f;
-    const ah::Vec3 enemy = enemy_ ? enemy_->transform().position() : ah::Vec3{1e6f};
-    for (ah::SceneObject* bed : engine_.scenes().findAllByTag("Bed")) {
-        const ah::Vec3 at = bed->transform().position();
-        if (bed == lastBed_.get() && glm::distance(at, feet()) < 3.0f) {
-            continue;
-        }
-        const std::vector<ah::Vec3> p = navigation_.findPath(feet(), at);
-        // Only one the bot reaches well before the enemy does.
-        const bool ahead = glm::distance(at, enemy) > glm::distance(at, feet()) + 3.0f;
-        if (!p.empty() && ahead && pathLength(p) < bestLength) {
-            bestLength = pathLength(p);
-            best = bed;
-        }
-    }
-    if (best == nullptr) {
-        flee();
-        return;
-    }
-    mode_ = Mode::Hide;
-    goal_ = {best, best->transform().position()};
-    path_ = navigation_.findPath(feet(), goal_.point);
-    replanAt_ = engine_.time().gameTime() + kReplanSeconds;
-}
-
-void BotPlayer::whileHidden() {
-    input_.setAxis(ah::input::kVertical, 0.0f);
-    input_.setTouchAxis(ah::input::kHorizontal1, 0.0f);
-    input_.setTouchAxis(ah::input::kVertical1, 0.0f);
-    // Out again once the enemy is far, or is walking away and cannot be looking this way.
-    bool safe = true;
-    if (enemy_) {
-        const ah::Vec3 e = enemy_->transform().position();
-        const float distance = glm::distance(e, feet());
-        const float facing = ah::angleBetween(feet() - e, enemy_->transform().forward());
-        safe = distance > 16.0f || (distance > 11.0f && facing > 130.0f);
-    }
-    if (!chased() && safe && engine_.time().gameTime() - hiddenSince_ > 2.0) {
-        // The leave-hiding button answers the same key as the hide button.
-        input_.tap(ah::input::kHide);
-        mode_ = Mode::Explore;
-        replanAt_ = 0.0;
-        // Its hide button comes back only after leaving the volume and entering it again.
-        lastBed_ = goal_.object;
-    }
-}
-
-void BotPlayer::aimAndThrow() {
-    const ah::Vec3 target = enemy_->transform().position() + ah::Vec3(0.0f, 1.1f, 0.0f);
-    input_.setAxis(ah::input::kVertical, 0.0f);
-    if (throwHeld_ == 0) {
-        // Level aim, and a push just strong enough for the item to arrive at chest height.
-        ah::Vec3 f = ah::kForward;
-        ah::Vec3 launch = feet() + ah::Vec3(0.0f, kEyeHeight - 0.3f, 0.0f);
-        if (ah::Camera* camera = ah::Camera::main(engine_)) {
-            f = camera->transform().forward();
-        }
-        // The gauge climbs a step a frame while the enemy keeps coming, and the item flies
-        // on to meet it: pick the step whose flight arrives at chest height.
-        constexpr float kHoldAhead = 0.65f;
-        const float rise = target.y - launch.y;
-        const float closing = enemy_->isChasing ? game::EnemyControl::kChaseSpeed : 0.0f;
-        const float distance = flatDistance(target, launch) - kHoldAhead;
-        // The hardest throw that still arrives near chest height gets there soonest.
-        float bestError = std::numeric_limits<float>::infinity();
-        throwFrames_ = 66;
-        for (int steps = 66; steps >= 10; --steps) {
-            const float force = 0.035f * static_cast<float>(steps);
-            const float atRelease = distance - closing * static_cast<float>(steps) / 60.0f;
-            if (atRelease < 1.0f) {
-                continue;
-            }
-            const float t = atRelease / (10.0f * force + closing);
-            const float error = std::abs((f.y + 5.0f) * force * t - 4.9f * t * t - rise);
-            if (error < 0.35f) {
-                throwFrames_ = steps;
-                break;
-            }
-            if (error < bestError) {
-                bestError = error;
-                throwFrames_ = steps;
-            }
-        }
-        lookTowards({target.x, launch.y, target.z}, 10.0f);
-        if (std::abs(signedYawTo(target)) < 4.0f) {
-            input_.press(ah::input::kThrow);
-            throwHeld_ = 1;
-        }
-        return;
-    }
-    lookTowards({target.x, feet().y + kEyeHeight, target.z}, 10.0f);
-    if (++throwHeld_ > throwFrames_) {
-        input_.release(ah::input::kThrow);
-        throwHeld_ = 0;
-        mode_ = Mode::Explore;
-        replanAt_ = 0.0;
-        backOffUntil_ = engine_.time().gameTime() + 0.8;
-    }
+    controls_ = std::make_unique<BotControls>(engine_, *player_);
+    enemy_ = std::make_unique<EnemyWatch>(engine_, *enemyControl_, findDoorways(scenes));
+    walker_ = std::make_unique<PathWalker>(engine_, *controls_, *player_, *ui_);
+    hand_ = std::make_unique<ThrowHand>(engine_, *controls_, *player_, *ui_, *enemy_);
+    return true;
 }
 
 void BotPlayer::think() {
-    if (!findPlayer()) {
+    if (!setUp()) {
         return;
     }
-    game::FirstPersonController& p = *player_;
-    if (p.isGameWon || p.isGameOver) {
-        input_.releaseAll();
+    if (player_->isGameWon || player_->isGameOver) {
+        controls_->letGoOfEverything();
         return;
     }
-    const float dt = engine_.time().deltaTime();
-    if (p.stamina < 40.0f && p.foodCount > 0) {
-        input_.tap(ah::input::kEat);
-    }
-    if (mode_ == Mode::Explore && inDanger()) {
-        const ah::Vec3 chest = enemy_->transform().position() + ah::Vec3(0.0f, 1.1f, 0.0f);
-        const float distance = glm::distance(enemy_->transform().position(), feet());
-        if (p.isCarrying && distance > 5.5f && distance < 13.0f && canSee(chest)) {
-            mode_ = Mode::Throw;
-        } else {
-            beginHiding();
+    controls_->beginFrame();
+    enemy_->update(now());
+    decide();
+    controls_->endFrame();
+}
+
+void BotPlayer::decide() {
+    { // DEBUG-TRACE events
+        static const bool traceOn = std::getenv("AH_BOT_TRACE") != nullptr;
+        static bool wasCh = false;
+        static int lastMode = -1;
+        static bool wasHid = false;
+        static bool wasDz = false;
+        if (traceOn && (enemy_->chasing() != wasCh || static_cast<int>(mode_) != lastMode ||
+                        player_->isHidden != wasHid || enemy_->dizzy() != wasDz)) {
+            const ah::Vec3 f = feet();
+            const ah::Vec3 e = enemy_->feet();
+            std::fprintf(stderr,
+                         "EVT t=%.2f chase=%d mode=%d hid=%d dz=%d bot=(%.1f,%.1f,%.1f) "
+                         "en=(%.1f,%.1f,%.1f) d=%.1f walk=%.1f carry=%d refuge=%s\n",
+                         now(), enemy_->chasing(), static_cast<int>(mode_), player_->isHidden,
+                         enemy_->dizzy(), f.x, f.y, f.z, e.x, e.y, e.z, glm::distance(f, e),
+                         walker_->walkLength(e, f), player_->isCarrying,
+                         refuge_ ? (refuge_->locker ? refuge_->locker->name().c_str() : "spot")
+                                 : "-");
+            wasCh = enemy_->chasing();
+            lastMode = static_cast<int>(mode_);
+            wasHid = player_->isHidden;
+            wasDz = enemy_->dizzy();
         }
     }
-    if (mode_ == Mode::Flee) {
-        if (inDanger()) {
-            safeSince_ = engine_.time().gameTime();
-        } else if (engine_.time().gameTime() - safeSince_ > 2.0) {
-            mode_ = Mode::Explore;
-            replanAt_ = 0.0;
+    { // DEBUG-TRACE item
+        static const bool traceOn = std::getenv("AH_BOT_TRACE") != nullptr;
+        static ah::Ref<ah::SceneObject> flying;
+        static double since = 0;
+        if (traceOn && player_->isCarrying) {
+            flying = player_->targetItem;
+            since = now();
+        }
+        if (traceOn && flying && !player_->isCarrying && now() - since < 1.6 &&
+            engine_.time().frameCount() % 3 == 0) {
+            const ah::Vec3 p = flying->transform().position();
+            const ah::Vec3 e = enemy_->feet();
+            std::fprintf(
+                stderr,
+                "ITEM t=%.2f item=(%.2f,%.2f,%.2f) enemyChest=(%.2f,%.2f,%.2f) d=%.2f dz=%d\n",
+                now(), p.x, p.y, p.z, e.x, e.y + 1.1f, e.z,
+                glm::distance(p, e + ah::Vec3(0, 1.1f, 0)), enemy_->dizzy());
         }
     }
-    // While a thrown item is on its way, step back from the enemy rather than towards it.
-    if (enemy_ && engine_.time().gameTime() < backOffUntil_) {
-        lookTowards(enemy_->transform().position() + ah::Vec3(0.0f, kEyeHeight, 0.0f), 10.0f);
-        input_.setAxis(ah::input::kVertical, -1.0f);
-        input_.release(ah::input::kRun);
+    { // DEBUG-TRACE
+        static const bool traceOn = std::getenv("AH_BOT_TRACE") != nullptr;
+        if (traceOn &&
+            engine_.time().frameCount() %
+                    (std::getenv("AH_BOT_EVERY") ? std::atoi(std::getenv("AH_BOT_EVERY")) : 30) ==
+                0) {
+            const ah::Vec3 f = feet();
+            const ah::Vec3 e = enemy_->feet();
+            ah::SceneObject* tg = route_.empty() ? nullptr : route_.front().get();
+            std::fprintf(stderr,
+                         "DBG t=%.1f mode=%d bot=(%.1f,%.1f,%.1f) en=(%.1f,%.1f,%.1f) d=%.1f ch=%d "
+                         "dz=%d hid=%d carry=%d key=%d st=%.0f tgt=%s det=%s pages=%d ms=%d ww=%d "
+                         "way=%d dest=(%.1f,%.1f) busy=%d\n",
+                         now(), static_cast<int>(mode_), f.x, f.y, f.z, e.x, e.y, e.z,
+                         glm::distance(f, e), enemy_->chasing(), enemy_->dizzy(), player_->isHidden,
+                         player_->isCarrying, player_->hasKey, player_->stamina,
+                         tg ? tg->name().c_str() : "-", detour_ ? detour_->name().c_str() : "-",
+                         ui_->pagesCollected, enemy_->mightSee(f),
+                         walker_->hasWay() ? wayIsWatched() : -1, walker_->hasWay(),
+                         walker_->destination().x, walker_->destination().z, hand_->busy(now()));
+        }
+    }
+    eatWhenTired();
+    // Once the throw button is held the throw goes out; nothing else until it lands.
+    if (hand_->busy(now())) {
+        hand_->aim();
         return;
     }
-    switch (mode_) {
-    case Mode::Throw:
-        if (!p.isCarrying || !enemy_) {
-            mode_ = Mode::Explore;
-            break;
-        }
-        aimAndThrow();
-        return;
-    case Mode::Hidden:
+    if (player_->isHidden) {
         whileHidden();
         return;
-    case Mode::Hide:
-        if (p.isHidden) {
-            mode_ = Mode::Hidden;
-            hiddenSince_ = engine_.time().gameTime();
-            return;
-        }
-        if (ui_ && shown(ui_->hideButton)) {
-            input_.tap(ah::input::kHide);
-            return;
-        }
-        break;
-    case Mode::Explore:
-    case Mode::Flee:
-        break;
     }
-    useWhatIsOffered();
-    followPath(dt);
-    // Run from danger while there is breath, but only facing the way: the run button drives
-    // straight ahead whatever the stick says.
-    if (inDanger() && p.stamina > 5.0f && facingTheWay_) {
-        input_.press(ah::input::kRun);
+    if (enemy_->hunting()) {
+        answerChase();
+        return;
+    }
+    if (enemy_->chasing()) {
+        getAway();
+        return;
+    }
+    if (mode_ == Mode::Hide) {
+        goHide();
+        return;
+    }
+    // In cover until the coast has stayed clear a little while.
+    if (threatened(feet())) {
+        clearSince_ = now();
+    }
+    if (now() - clearSince_ < kAllClear) {
+        mode_ = Mode::Cover;
+        takeCover();
+        return;
+    }
+    mode_ = Mode::Travel;
+    travel();
+}
+
+// --- The route ---------------------------------------------------------------------------
+
+void BotPlayer::planRoute() {
+    ah::SceneManager& scenes = engine_.scenes();
+    std::vector<ah::SceneObject*> stops = scenes.findAllByTag("Take");
+    const ah::Vec3 from = feet();
+    std::sort(stops.begin(), stops.end(), [&](ah::SceneObject* a, ah::SceneObject* b) {
+        return glm::distance(a->transform().position(), from) <
+               glm::distance(b->transform().position(), from);
+    });
+    if (stops.size() >= static_cast<std::size_t>(kMaxRouteStops)) {
+        stops.resize(static_cast<std::size_t>(kMaxRouteStops - 1));
+    }
+    ah::SceneObject* key = scenes.findByName("Key");
+    if (key != nullptr && !player_->hasKey) {
+        stops.push_back(key);
+    }
+    RouteProblem problem;
+    problem.pagesNeeded = ui_->pagesRequired - ui_->pagesCollected;
+    problem.haveKey = player_->hasKey;
+    for (ah::SceneObject* stop : stops) {
+        const ah::Vec3 at = stop->transform().position();
+        problem.stops.push_back({stop == key, stop != key && walker_->crossesLockedDoor(from, at)});
+        problem.fromStart.push_back(walker_->walkLength(from, at));
+    }
+    for (ah::SceneObject* a : stops) {
+        std::vector<float> row;
+        for (ah::SceneObject* b : stops) {
+            row.push_back(
+                a == b ? 0.0f
+                       : walker_->walkLength(a->transform().position(), b->transform().position()));
+        }
+        problem.between.push_back(std::move(row));
+    }
+    route_.clear();
+    for (int i : app::planRoute(problem)) {
+        route_.emplace_back(stops[static_cast<std::size_t>(i)]);
+    }
+    replanRouteAt_ = now() + kRouteSeconds;
+}
+
+ah::SceneObject* BotPlayer::detour() {
+    if (now() < rethinkDetourAt_) {
+        return detour_.get();
+    }
+    rethinkDetourAt_ = now() + kDetourSeconds;
+    detour_ = nullptr;
+    const ah::Vec3 from = feet();
+    float best = kNoWay;
+    auto consider = [&](const char* tag, float within) {
+        for (ah::SceneObject* o : engine_.scenes().findAllByTag(tag)) {
+            const ah::Vec3 at = o->transform().position();
+            if (glm::distance(at, enemy_->feet()) < kItemNearEnemy || enemy_->mightSee(at) ||
+                glm::distance(at, from) > within) {
+                continue;
+            }
+            const float length = walker_->walkLength(from, at);
+            if (length < within && length < best) {
+                best = length;
+                detour_ = o;
+            }
+        }
+    };
+    if (!player_->isCarrying) {
+        consider("Pick", kItemDetour);
+    }
+    if (!detour_ && player_->foodCount == 0) {
+        consider("Food", kFoodDetour);
+    }
+    return detour_.get();
+}
+
+ah::SceneObject* BotPlayer::nextTarget() {
+    std::erase_if(route_, [](const ah::Ref<ah::SceneObject>& stop) { return !stop; });
+    if (route_.empty() || now() >= replanRouteAt_) {
+        planRoute();
+    }
+    if (ah::SceneObject* side = detour()) {
+        return side;
+    }
+    return route_.empty() ? nullptr : route_.front().get();
+}
+
+// --- Travelling ----------------------------------------------------------------------------
+
+bool BotPlayer::threatened(ah::Vec3 at) const {
+    return enemy_->mightSee(at) || walker_->walkLength(enemy_->feet(), at) < kKeepAway;
+}
+
+bool BotPlayer::wayIsWatched() const {
+    const std::vector<ah::Vec3> way = walker_->ahead(kLookAhead);
+    for (const ah::Vec3& p : way) {
+        if (enemy_->mightSee(p)) {
+            return true;
+        }
+    }
+    // Behind a wall or a door it may still be only a few steps away.
+    return !way.empty() && walker_->walkLength(enemy_->feet(), way.back()) < kKeepAway;
+}
+
+void BotPlayer::travel() {
+    ah::SceneObject* target = nextTarget();
+    if (target == nullptr) {
+        return;
+    }
+    const ah::Vec3 at = target->transform().position();
+    if (target->compareTag("Pick") && flatDistance(feet(), at) < kTakeReach &&
+        sameFloor(feet(), at)) {
+        takeUp(*target);
+        return;
+    }
+    walker_->walkTo(at);
+    if (wayIsWatched()) {
+        // Wait out of sight, looking where the way goes.
+        const std::vector<ah::Vec3> next = walker_->ahead(2.0f);
+        if (!next.empty()) {
+            controls_->lookAt(next.back() + ah::kUp * kEyeHeight, kLookTurn);
+        }
+        controls_->run(false);
+        return;
+    }
+    if (walker_->arrived()) {
+        reachFor(*target);
+        return;
+    }
+    walker_->step(false);
+}
+
+void BotPlayer::takeUp(ah::SceneObject& item) {
+    controls_->run(false);
+    controls_->lookAt(item.transform().position() + ah::kUp * kItemAimHeight, kLookTurn);
+    const bool offered = ui_->takeButton && ui_->takeButton->object().activeInHierarchy() &&
+                         player_->targetItem.get() == &item;
+    if (offered && now() - lastTap_ > kTapInterval) {
+        controls_->tap(ah::input::kUse);
+        lastTap_ = now();
+    }
+}
+
+void BotPlayer::reachFor(ah::SceneObject& target) {
+    // The mesh ends short of a desk; a page on it is taken by stepping up to the desk.
+    const ah::Vec3 at = target.transform().position();
+    controls_->lookAt(at + ah::kUp * 1.0f, kLookTurn);
+    if (std::abs(controls_->yawTo(at)) < 30.0f) {
+        controls_->move(0.5f);
+    }
+}
+
+// --- Keeping out of sight -----------------------------------------------------------------
+
+std::vector<ah::Vec3> BotPlayer::ringAround(ah::Vec3 centre,
+                                            std::initializer_list<float> radii) const {
+    constexpr int kBearings = 12;
+    // On this floor and the ones above and below, about three metres apart.
+    constexpr float kRises[] = {0.0f};
+    const ah::Vec3 box{1.0f, 1.4f, 1.0f};
+    std::vector<ah::Vec3> points;
+    for (float rise : kRises) {
+        for (float r : radii) {
+            for (int i = 0; i < kBearings; ++i) {
+                const float a = glm::two_pi<float>() * static_cast<float>(i) / kBearings;
+                const ah::Vec3 p = centre + ah::Vec3(std::cos(a) * r, rise, std::sin(a) * r);
+                if (auto onMesh = navigation_.nearestPoint(p, box)) {
+                    points.push_back(*onMesh);
+                }
+            }
+        }
+    }
+    return points;
+}
+
+std::optional<float> BotPlayer::marginOf(const Refuge& refuge) const {
+    if (refuge.locker && !reachesFirst(*refuge.locker)) {
+        return std::nullopt;
+    }
+    const float ours = unseenWalk(refuge.at);
+    if (ours > kCoverWalk || (!refuge.locker && enemy_->mightSee(refuge.at))) {
+        return std::nullopt;
+    }
+    const float theirs = walker_->walkLength(enemy_->feet(), refuge.at);
+    // A spot it would still be near is no refuge; a locker is one however near it is.
+    if (!refuge.locker && theirs < kKeepAway) {
+        return std::nullopt;
+    }
+    return theirs - ours + (refuge.locker ? kLockerBonus : 0.0f);
+}
+
+std::optional<BotPlayer::Refuge> BotPlayer::bestRefuge() const {
+    std::vector<Refuge> candidates;
+    for (const ah::Vec3& spot : ringAround(feet(), {3.0f, 6.0f, 10.0f, 14.0f})) {
+        candidates.push_back({spot, nullptr, 0.0f});
+    }
+    for (ah::SceneObject* locker : engine_.scenes().findAllByTag("Bed")) {
+        candidates.push_back({locker->transform().position(), locker, 0.0f});
+    }
+    std::optional<Refuge> best;
+    for (Refuge& c : candidates) {
+        if (const std::optional<float> margin = marginOf(c)) {
+            c.margin = *margin;
+            if (!best || c.margin > best->margin) {
+                best = c;
+            }
+        }
+    }
+    return best;
+}
+
+float BotPlayer::unseenWalk(ah::Vec3 to) const {
+    const std::vector<ah::Vec3> way = navigation_.findPath(feet(), to);
+    if (way.empty() || flatDistance(way.back(), to) > 1.0f || !sameFloor(way.back(), to)) {
+        return kNoWay;
+    }
+    float length = 0.0f;
+    for (std::size_t i = 1; i < way.size(); ++i) {
+        const float leg = glm::distance(way[i - 1], way[i]);
+        for (float s = 0.0f; s < leg; s += 1.0f) {
+            const ah::Vec3 p = way[i - 1] + (way[i] - way[i - 1]) * (s / leg);
+            if (enemy_->seesNow(p) || glm::distance(p, enemy_->feet()) < kPassingTooNear) {
+                return kNoWay;
+            }
+        }
+        length += leg;
+    }
+    // A closed door on the way costs the time to open it.
+    return length + kClosedDoorCost * static_cast<float>(walker_->closedDoorsOn(feet(), to));
+}
+
+void BotPlayer::takeCover() {
+    if (now() >= rethinkRefugeAt_ || !refuge_) {
+        rethinkRefugeAt_ = now() + kRefugeSeconds;
+        // The refuge on the way to stays while it is about as good as the best.
+        const std::optional<float> kept = refuge_ ? marginOf(*refuge_) : std::nullopt;
+        const std::optional<Refuge> found = bestRefuge();
+        if (!kept || (found && found->margin > *kept + kRefugeHysteresis)) {
+            refuge_ = found;
+        } else {
+            refuge_->margin = *kept;
+        }
+    }
+    if (!refuge_) {
+        // Nowhere to go unseen: keep still where it does not see the bot yet, facing the way
+        // it would come, and throw or run if it does.
+        controls_->lookAt(enemy_->feet() + ah::kUp * kEyeHeight, kLookTurn);
+        return;
+    }
+    if (refuge_->locker) {
+        hideIn_ = refuge_->locker;
+        mode_ = Mode::Hide;
+        goHide();
+        return;
+    }
+    walker_->walkTo(refuge_->at);
+    if (!walker_->arrived()) {
+        walker_->step(true);
+    }
+}
+
+// --- Chased ----------------------------------------------------------------------------
+
+void BotPlayer::answerChase() {
+    const float distance = glm::distance(enemy_->feet(), feet());
+    if (player_->isCarrying && hand_->seesEnemy() && distance < kThrowFrom) {
+        hand_->charge();
+        hand_->aim();
+        return;
+    }
+    getAway();
+}
+
+void BotPlayer::getAway() {
+    if (mode_ == Mode::Hide && hideIn_) {
+        goHide();
+        return;
+    }
+    if (ah::SceneObject* locker = lockerBeforeEnemy()) {
+        hideIn_ = locker;
+        mode_ = Mode::Hide;
+        goHide();
+        return;
+    }
+    evade();
+}
+
+bool BotPlayer::reachesFirst(ah::SceneObject& locker) const {
+    const ah::Vec3 at = locker.transform().position();
+    // The locker just left asks for a step out of it and back.
+    const float stepOut = &locker == spentLocker() ? 2.0f * kLockerStepOut : 0.0f;
+    const float ours = walker_->walkLength(feet(), at) + stepOut;
+    if (ours > kLockerWalk) {
+        return false;
+    }
+    const float speed = player_->stamina > kRunStamina ? kRunSpeed : kWalkSpeed;
+    // A reeling enemy stands still for a while yet.
+    const double held = enemy_->dizzy() ? kLeastDizzy * 0.5 : 0.0;
+    const float theirs = walker_->walkLength(enemy_->feet(), at);
+    const double ourTime = ours / speed + kHideButtonDelay + kLockerSpare;
+    const double theirTime =
+        std::max(0.0f, theirs - kCatchReach - kCatchMargin) / game::EnemyControl::kChaseSpeed +
+        held;
+    return ourTime < theirTime;
+}
+
+ah::SceneObject* BotPlayer::lockerBeforeEnemy() const {
+    ah::SceneObject* best = nullptr;
+    float bestLength = kNoWay;
+    for (ah::SceneObject* locker : engine_.scenes().findAllByTag("Bed")) {
+        const float ours = walker_->walkLength(feet(), locker->transform().position());
+        if (ours < bestLength && reachesFirst(*locker)) {
+            bestLength = ours;
+            best = locker;
+        }
+    }
+    return best;
+}
+
+void BotPlayer::goHide() {
+    if (!hideIn_) {
+        mode_ = Mode::Travel;
+        return;
+    }
+    // Any locker whose button comes up on the way will do.
+    if (shown(ui_->hideButton)) {
+        controls_->run(false);
+        if (now() - lastTap_ > kTapInterval) {
+            controls_->tap(ah::input::kHide);
+            lastTap_ = now();
+        }
+        return;
+    }
+    // Out of a spent locker's volume first, then into the one to hide in.
+    if (ah::SceneObject* spent = spentLocker()) {
+        const ah::Transform& out = spent->transform();
+        walker_->walkTo(out.position() + out.forward() * kLockerStepOut);
     } else {
-        input_.release(ah::input::kRun);
+        walker_->walkTo(hideIn_->transform().position());
+    }
+    if (walker_->arrived()) {
+        reachFor(*hideIn_);
+        return;
+    }
+    walker_->step(true);
+}
+
+ah::SceneObject* BotPlayer::spentLocker() const {
+    // Standing in a locker's volume shows the hide button, unless the bot left that locker
+    // and has not stepped out of its volume since.
+    if (!player_->hidingPlace || shown(ui_->hideButton)) {
+        return nullptr;
+    }
+    return &player_->hidingPlace->object();
+}
+
+void BotPlayer::whileHidden() {
+    controls_->run(false);
+    if (mode_ != Mode::Hidden) {
+        mode_ = Mode::Hidden;
+        hiddenSince_ = now();
+    }
+    // Out when it is far off and not coming this way.
+    const bool far = walker_->walkLength(enemy_->feet(), feet()) > kLeaveDistance &&
+                     walker_->walkLength(enemy_->headingFor(), feet()) > kLeaveDistance;
+    const bool safe = !enemy_->chasing() && far && !enemy_->mightSee(feet());
+    if (safe && now() - hiddenSince_ > kLeastHidden && now() - lastTap_ > kTapInterval) {
+        // The leave button answers the same key as the hide button.
+        controls_->tap(ah::input::kHide);
+        lastTap_ = now();
+        hideIn_ = nullptr;
+        mode_ = Mode::Travel;
+    }
+}
+
+std::optional<ah::Vec3> BotPlayer::escapePoint() const {
+    std::optional<ah::Vec3> best;
+    float bestScore = -kNoWay;
+    for (const ah::Vec3& p : ringAround(feet(), {6.0f, 12.0f})) {
+        const float ours = walker_->walkLength(feet(), p);
+        const float theirs = walker_->walkLength(enemy_->feet(), p);
+        if (ours == kNoWay || ours + kEscapeLead > theirs) {
+            continue;
+        }
+        // Far from it, and not far to go.
+        const float score = theirs - 0.5f * ours;
+        if (score > bestScore) {
+            bestScore = score;
+            best = p;
+        }
+    }
+    return best;
+}
+
+void BotPlayer::evade() {
+    mode_ = Mode::Evade;
+    if (now() >= rethinkEscapeAt_ || !escape_) {
+        escape_ = escapePoint();
+        rethinkEscapeAt_ = now() + kRefugeSeconds;
+    }
+    if (!escape_) {
+        return;
+    }
+    walker_->walkTo(*escape_);
+    walker_->step(true);
+}
+
+void BotPlayer::eatWhenTired() {
+    const bool needsBreath = enemy_->chasing() || mode_ == Mode::Evade || mode_ == Mode::Hide;
+    if (needsBreath && player_->stamina < kHungry && shown(ui_->eatButton) &&
+        now() - lastTap_ > kTapInterval) {
+        controls_->tap(ah::input::kEat);
+        lastTap_ = now();
     }
 }
 

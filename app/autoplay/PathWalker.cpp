@@ -1,0 +1,370 @@
+#include "app/autoplay/PathWalker.h"
+
+#include "app/autoplay/BotControls.h"
+#include "app/autoplay/Walks.h"
+#include "game/interface/UIController.h"
+#include "game/player/FirstPersonController.h"
+#include "game/world/DoorContrScript.h"
+#include "game/world/LockControl.h"
+#include "platform/engine/Engine.h"
+#include "platform/input/InputNames.h"
+#include "platform/navigation/NavigationSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace app {
+
+namespace {
+
+constexpr float kEyeHeight = 1.62f;
+// Within this of a corner the walk turns to the next one.
+constexpr float kCornerReach = 0.35f;
+constexpr double kReplanSeconds = 0.5;
+// A destination that moved this far is a new one.
+constexpr float kNewDestination = 0.5f;
+// Heights further apart than this are on different floors.
+constexpr float kStoreyGap = 1.2f;
+// A way that crosses a doorway's wall this near its middle goes through it.
+constexpr float kDoorwayHalfWidth = 0.8f;
+// The mesh's corners this near a doorway's middle belong to its frame; the walk lines up
+// this far before the doorway instead and goes straight through.
+constexpr float kDoorFrameReach = 1.0f;
+constexpr float kDoorApproach = 1.0f;
+// Already this well lined up with a doorway, the walk needs no approach point.
+constexpr float kLinedUp = 0.3f;
+// Where the bot waits for a door to swing: clear of the leaf on either side.
+constexpr float kDoorStandOff = 1.5f;
+constexpr float kOnTheSpot = 0.3f;
+// The door and lock buttons come with a ray of 3.5 m from the eye.
+constexpr float kDoorUseReach = 2.8f;
+constexpr double kTapInterval = 0.4;
+constexpr float kLockAimHeight = 1.18f;
+constexpr float kDoorAimHeight = 1.3f;
+// Turning and walking.
+constexpr float kMaxTurn = 10.0f;
+constexpr float kFullStickYaw = 30.0f;
+constexpr float kSlowStickYaw = 80.0f;
+constexpr float kSlowStick = 0.4f;
+constexpr float kRunYaw = 12.0f;
+constexpr float kRunStraight = 3.0f;
+// Held in place this long while trying to walk, it backs off and sidesteps, and jumps
+// every third time (over a chair leg or a step edge).
+constexpr double kStuckSeconds = 1.0;
+constexpr float kStuckProgress = 0.3f;
+constexpr double kBackOffSeconds = 0.45;
+constexpr float kBackOffStick = -0.7f;
+constexpr int kJumpEvery = 3;
+constexpr double kResumeGap = 0.2;
+
+float flatDistance(ah::Vec3 a, ah::Vec3 b) {
+    return glm::length(ah::Vec2(a.x - b.x, a.z - b.z));
+}
+
+float flatDot(ah::Vec3 a, ah::Vec3 b) {
+    return a.x * b.x + a.z * b.z;
+}
+
+bool sameFloor(ah::Vec3 a, ah::Vec3 b) {
+    return std::abs(a.y - b.y) < kStoreyGap;
+}
+
+} // namespace
+
+PathWalker::PathWalker(ah::Engine& engine, BotControls& controls,
+                       game::FirstPersonController& player, game::UIController& ui)
+    : engine_(engine), navigation_(engine.system<ah::NavigationSystem>()), controls_(controls),
+      player_(player), ui_(ui), doorways_(findDoorways(engine.scenes())) {}
+
+float PathWalker::walkLength(ah::Vec3 from, ah::Vec3 to) const {
+    return app::walkLength(navigation_, from, to);
+}
+
+bool PathWalker::crossesLockedDoor(ah::Vec3 from, ah::Vec3 to) const {
+    for (const Waypoint& w : throughDoorways(navigation_.findPath(from, to))) {
+        if (w.doorway >= 0 && doorways_[static_cast<std::size_t>(w.doorway)].locked()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int PathWalker::closedDoorsOn(ah::Vec3 from, ah::Vec3 to) const {
+    int closed = 0;
+    int last = -1;
+    for (const Waypoint& w : throughDoorways(navigation_.findPath(from, to))) {
+        if (w.doorway >= 0 && w.doorway != last &&
+            !doorways_[static_cast<std::size_t>(w.doorway)].passable()) {
+            ++closed;
+        }
+        last = w.doorway;
+    }
+    return closed;
+}
+
+void PathWalker::walkTo(ah::Vec3 destination) {
+    const double now = engine_.time().gameTime();
+    if (glm::distance(destination, destination_) > kNewDestination || way_.empty()) {
+        destination_ = destination;
+        replanAt_ = now;
+    }
+    if (now >= replanAt_) {
+        plan();
+        replanAt_ = now + kReplanSeconds;
+    }
+}
+
+void PathWalker::forget() {
+    way_.clear();
+    next_ = 0;
+    blocked_ = false;
+}
+
+void PathWalker::plan() {
+    way_ = throughDoorways(navigation_.findPath(controls_.feet(), destination_));
+    next_ = 0;
+    blocked_ = false;
+    passReachedWaypoints();
+}
+
+std::vector<PathWalker::Waypoint>
+PathWalker::throughDoorways(const std::vector<ah::Vec3>& corners) const {
+    struct Crossing {
+        float t = 0.0f;
+        int doorway = -1;
+        float side = 1.0f;
+    };
+    std::vector<Waypoint> way;
+    if (corners.empty()) {
+        return way;
+    }
+    std::vector<std::vector<Crossing>> crossings(corners.size());
+    std::vector<bool> crossed(doorways_.size(), false);
+    for (std::size_t i = 0; i + 1 < corners.size(); ++i) {
+        const ah::Vec3 a = corners[i];
+        const ah::Vec3 b = corners[i + 1];
+        for (std::size_t d = 0; d < doorways_.size(); ++d) {
+            const Doorway& door = doorways_[d];
+            const float da = flatDot(a - door.centre, door.across);
+            const float db = flatDot(b - door.centre, door.across);
+            if ((da < 0.0f) == (db < 0.0f) || !sameFloor(a, door.centre)) {
+                continue;
+            }
+            const float t = da / (da - db);
+            if (flatDistance(a + (b - a) * t, door.centre) > kDoorwayHalfWidth) {
+                continue;
+            }
+            crossings[i].push_back({t, static_cast<int>(d), db > da ? 1.0f : -1.0f});
+            crossed[d] = true;
+        }
+        std::sort(crossings[i].begin(), crossings[i].end(),
+                  [](const Crossing& x, const Crossing& y) { return x.t < y.t; });
+    }
+    auto nearCrossedDoorway = [&](ah::Vec3 p) {
+        for (std::size_t d = 0; d < doorways_.size(); ++d) {
+            if (crossed[d] && sameFloor(p, doorways_[d].centre) &&
+                flatDistance(p, doorways_[d].centre) < kDoorFrameReach) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        // The start is where the bot stands and the end where it goes: both stay.
+        const bool ends = i == 0 || i + 1 == corners.size();
+        if (ends || !nearCrossedDoorway(corners[i])) {
+            way.push_back({corners[i], -1, {}});
+        }
+        for (const Crossing& c : crossings[i]) {
+            const Doorway& door = doorways_[static_cast<std::size_t>(c.doorway)];
+            const ah::Vec3 through = door.across * c.side;
+            const ah::Vec3 approach = door.centre - through * kDoorApproach;
+            const ah::Vec3 last = way.back().at;
+            const float lateral =
+                std::abs(flatDot(last - door.centre, ah::Vec3(-through.z, 0.0f, through.x)));
+            const bool linedUp =
+                lateral < kLinedUp && flatDot(door.centre - last, through) < kDoorApproach;
+            if (!linedUp) {
+                way.push_back({approach, c.doorway, through});
+            }
+            way.push_back({door.centre, c.doorway, through});
+            way.push_back({door.centre + through * kDoorApproach, -1, {}});
+        }
+    }
+    return way;
+}
+
+void PathWalker::passReachedWaypoints() {
+    const ah::Vec3 feet = controls_.feet();
+    while (next_ + 1 < way_.size()) {
+        const ah::Vec3 at = way_[next_].at;
+        const ah::Vec3 after = way_[next_ + 1].at;
+        const bool reached = flatDistance(feet, at) < kCornerReach && sameFloor(feet, at);
+        // Walked past it towards the next one, as happens at speed.
+        const bool passed = flatDistance(feet, at) < 1.0f &&
+                            flatDot(feet - at, after - at) > 0.0f && way_[next_].doorway < 0;
+        if (!reached && !passed) {
+            break;
+        }
+        ++next_;
+    }
+}
+
+bool PathWalker::arrived() const {
+    return !way_.empty() && next_ + 1 >= way_.size() &&
+           flatDistance(controls_.feet(), way_.back().at) < kCornerReach * 2.0f;
+}
+
+float PathWalker::remaining() const {
+    if (way_.empty()) {
+        return std::numeric_limits<float>::infinity();
+    }
+    float length = 0.0f;
+    ah::Vec3 from = controls_.feet();
+    for (std::size_t i = next_; i < way_.size(); ++i) {
+        length += glm::distance(from, way_[i].at);
+        from = way_[i].at;
+    }
+    return length;
+}
+
+std::vector<ah::Vec3> PathWalker::ahead(float metres) const {
+    std::vector<ah::Vec3> points;
+    ah::Vec3 from = controls_.feet();
+    float left = metres;
+    for (std::size_t i = next_; i < way_.size() && left > 0.0f; ++i) {
+        const ah::Vec3 to = way_[i].at;
+        const float length = glm::distance(from, to);
+        for (float s = 1.0f; s < length && s <= left; s += 1.0f) {
+            points.push_back(from + (to - from) * (s / length));
+        }
+        if (length <= left) {
+            points.push_back(to);
+        }
+        left -= length;
+        from = to;
+    }
+    return points;
+}
+
+void PathWalker::step(bool hurry) {
+    if (way_.empty()) {
+        controls_.run(false);
+        return;
+    }
+    passReachedWaypoints();
+    const Waypoint& next = way_[next_];
+    if (next.doorway >= 0 &&
+        workTheDoor(doorways_[static_cast<std::size_t>(next.doorway)], next.through)) {
+        controls_.run(false);
+        return;
+    }
+    if (arrived()) {
+        controls_.run(false);
+        return;
+    }
+    keepMoving(next.at, hurry);
+}
+
+bool PathWalker::workTheDoor(const Doorway& d, ah::Vec3 through) {
+    if (d.passable()) {
+        return false;
+    }
+    const ah::Vec3 feet = controls_.feet();
+    const float distance = flatDistance(feet, d.centre);
+    // The buttons come only with a view of the door itself, not of its frame: from straight
+    // in front, out of the leaf's swing.
+    const ah::Vec3 spot = d.centre - through * kDoorStandOff;
+    if (flatDistance(feet, spot) > kOnTheSpot) {
+        keepMoving(spot, false);
+        return true;
+    }
+    const double now = engine_.time().gameTime();
+    const bool mayTap = now - lastTap_ > kTapInterval;
+    if (std::getenv("AH_BOT_DOOR")) { // DEBUG-TRACE
+        std::fprintf(stderr,
+                     "DOOR t=%.2f centre=(%.2f,%.2f) open=%d passable=%d locked=%d dist=%.2f "
+                     "aimed=%d button=%d yaw=%.1f\n",
+                     now, d.centre.x, d.centre.z, d.door->isOpen, d.passable(), d.locked(),
+                     distance, player_.targetDoor.get() == d.door.get(),
+                     ui_.doorButton && ui_.doorButton->activeInHierarchy(),
+                     controls_.yawTo(d.centre));
+    }
+    if (d.locked()) {
+        if (!player_.hasKey) {
+            blocked_ = true;
+            return true;
+        }
+        // The padlock button comes when the view rests on the padlock.
+        const ah::Vec3 lock =
+            d.hasLock() ? d.lock->transform().position() : d.centre + ah::kUp * kLockAimHeight;
+        controls_.lookAt(lock, kMaxTurn);
+        const bool aimed = player_.targetLock && &player_.targetLock->object() == d.lock.get();
+        if (distance < kDoorUseReach && aimed && ui_.lockButton &&
+            ui_.lockButton->activeInHierarchy() && mayTap) {
+            controls_.tap(ah::input::kUse);
+            lastTap_ = now;
+        }
+    } else {
+        controls_.lookAt(d.centre + ah::kUp * kDoorAimHeight, kMaxTurn);
+        const bool aimed = player_.targetDoor.get() == d.door.get();
+        if (distance < kDoorUseReach && aimed && ui_.doorButton &&
+            ui_.doorButton->activeInHierarchy() && !d.door->isOpen && mayTap) {
+            controls_.tap(ah::input::kUse);
+            lastTap_ = now;
+        }
+    }
+    return true;
+}
+
+void PathWalker::keepMoving(ah::Vec3 towards, bool hurry) {
+    const double now = engine_.time().gameTime();
+    if (now < backOffUntil_) {
+        controls_.run(false);
+        controls_.move(kBackOffStick, sidestep_);
+        return;
+    }
+    controls_.lookAt(towards + ah::kUp * kEyeHeight, kMaxTurn);
+    const float yaw = std::abs(controls_.yawTo(towards));
+    float stick = 0.0f;
+    if (yaw < kFullStickYaw) {
+        stick = 1.0f;
+    } else if (yaw < kSlowStickYaw) {
+        stick = kSlowStick;
+    }
+    controls_.move(stick);
+    // Running drives straight ahead, so only where the way runs straight on for a while.
+    controls_.run(hurry && yaw < kRunYaw && flatDistance(controls_.feet(), towards) > kRunStraight);
+    if (stick > 0.0f && stuck()) {
+        controls_.run(false);
+    }
+}
+
+bool PathWalker::stuck() {
+    const double now = engine_.time().gameTime();
+    const ah::Vec3 feet = controls_.feet();
+    // A walk taken up again after standing still starts its count afresh.
+    const bool resumed = now - lastStuckCheck_ > kResumeGap;
+    lastStuckCheck_ = now;
+    if (resumed || flatDistance(feet, progressMark_) > kStuckProgress) {
+        progressMark_ = feet;
+        progressSince_ = now;
+        return false;
+    }
+    if (now - progressSince_ < kStuckSeconds) {
+        return false;
+    }
+    progressSince_ = now;
+    backOffUntil_ = now + kBackOffSeconds;
+    sidestep_ = -sidestep_;
+    replanAt_ = backOffUntil_;
+    if (++stuckCount_ % kJumpEvery == 0) {
+        controls_.tap(ah::input::kJump);
+    }
+    return true;
+}
+
+} // namespace app

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "app/autoplay/Doorway.h"
+#include "platform/engine/Math.h"
+
+#include <vector>
+
+namespace ah {
+class Engine;
+class NavigationSystem;
+} // namespace ah
+
+namespace game {
+class FirstPersonController;
+class UIController;
+} // namespace game
+
+namespace app {
+
+class BotControls;
+
+// Walks the bot along the navigation mesh to a destination: it goes through doorways
+// square to them (the mesh hugs the door frames closer than the player's body allows),
+// opens the closed doors and the padlocks in its way with the on-screen buttons, and backs
+// off and sidesteps when something holds it.
+class PathWalker {
+public:
+    PathWalker(ah::Engine& engine, BotControls& controls, game::FirstPersonController& player,
+               game::UIController& ui);
+
+    // Plans the way now if the destination is new, else now and then as the walk goes on.
+    void walkTo(ah::Vec3 destination);
+    // One frame of walking towards the destination; `hurry` runs where the way is straight.
+    void step(bool hurry);
+    void forget();
+
+    bool hasWay() const { return !way_.empty(); }
+    // At the end of the way (the nearest the mesh comes to the destination).
+    bool arrived() const;
+    float remaining() const;
+    // Points along the way still to walk, about a metre apart, as far as `metres`.
+    std::vector<ah::Vec3> ahead(float metres) const;
+    // A locked door stands in the way and the bot has no key.
+    bool blocked() const { return blocked_; }
+    ah::Vec3 destination() const { return destination_; }
+
+    // The length of the shortest walk between two points; infinity without one.
+    float walkLength(ah::Vec3 from, ah::Vec3 to) const;
+    // Whether that walk goes through a door that is still locked.
+    bool crossesLockedDoor(ah::Vec3 from, ah::Vec3 to) const;
+    // How many closed doors it goes through.
+    int closedDoorsOn(ah::Vec3 from, ah::Vec3 to) const;
+
+private:
+    struct Waypoint {
+        ah::Vec3 at{0.0f};
+        int doorway = -1;       // the doorway this point leads into, if any
+        ah::Vec3 through{0.0f}; // and the way through it
+    };
+
+    void plan();
+    std::vector<Waypoint> throughDoorways(const std::vector<ah::Vec3>& corners) const;
+    void passReachedWaypoints();
+    // Stands square in front of a closed door and opens it; false once it stands open.
+    bool workTheDoor(const Doorway& d, ah::Vec3 through);
+    void keepMoving(ah::Vec3 towards, bool hurry);
+    bool stuck();
+
+    ah::Engine& engine_;
+    ah::NavigationSystem& navigation_;
+    BotControls& controls_;
+    game::FirstPersonController& player_;
+    game::UIController& ui_;
+    std::vector<Doorway> doorways_;
+    ah::Vec3 destination_{0.0f};
+    std::vector<Waypoint> way_;
+    std::size_t next_ = 0;
+    double replanAt_ = 0.0;
+    bool blocked_ = false;
+    double lastTap_ = -1.0;
+    // Getting unstuck.
+    ah::Vec3 progressMark_{0.0f};
+    double progressSince_ = 0.0;
+    double lastStuckCheck_ = -1.0;
+    double backOffUntil_ = 0.0;
+    float sidestep_ = 1.0f;
+    int stuckCount_ = 0;
+};
+
+} // namespace app

@@ -405,6 +405,8 @@ private:
                                                  : vec(out, -paneH / 2 + 0.01f, along)));
         }
         Json broken = object("Broken", vec(0, 0, 0), std::move(shards));
+        // Hidden from the start, so that its meshes cost nothing until the pane breaks.
+        broken["active"] = false;
         pane["children"] = Json::array({std::move(whole), std::move(broken)});
         return pane;
     }

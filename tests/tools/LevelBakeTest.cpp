@@ -223,6 +223,21 @@ INSTANTIATE_TEST_SUITE_P(
         Shelf{"InABlock", "|#..hh.#|\n|#..hh.#|\n|#.....#|\n", "Cabinet_1_3_2", 2.0f, 2.0f, 3.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(LevelScene, AWindowsShardsAreBakedHiddenBehindItsWholePane) {
+    const std::string text = "level 1\npagesRequired 1\nstorey 1\n|###=###|\n|#P...p#|\n|#######|\n";
+    Json scene;
+    std::string error;
+    ASSERT_TRUE(buildLevelScene(parsed(text), scene, error)) << error;
+    const Json* pane = findObject(scene["objects"], "Window_1_3_0");
+    ASSERT_NE(pane, nullptr);
+    const Json& children = pane->at("children");
+    ASSERT_EQ(children.size(), 2u);
+    EXPECT_EQ(children[0]["name"], "Whole");
+    EXPECT_EQ(children[0].value("active", true), true);
+    EXPECT_EQ(children[1]["name"], "Broken");
+    EXPECT_EQ(children[1].value("active", true), false);
+}
+
 struct DeskRow {
     const char* name;
     const char* row; // the room's middle row

@@ -211,6 +211,12 @@ void WidgetAdPresenter::update(double unscaledDelta) {
         end(HouseAdEnd::Interrupted);
         return;
     }
+    // A caller may set the time scale after asking for the ad (closing a window does, in that
+    // order). The game stays still under the ad and takes that value when the ad ends.
+    if (const float scale = engine_.time().timeScale(); scale != 0.0f) {
+        current_->timeScaleBefore = scale;
+        engine_.time().setTimeScale(0.0f);
+    }
     current_->elapsed += unscaledDelta;
     if (current_->ad.format == HouseAdFormat::Rewarded &&
         current_->elapsed >= current_->ad.seconds) {

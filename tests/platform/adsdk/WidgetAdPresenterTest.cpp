@@ -127,11 +127,15 @@ TEST_F(HouseAdsOnScreen, TheGameStandsStillUnderAFullScreenAdAndGoesOnAfter) {
     EXPECT_FALSE(presenter.fullScreenShowing());
     EXPECT_EQ(h.engine().time().timeScale(), 1.0f);
 
-    // A game that set its own pause meanwhile keeps it.
+    // A caller that sets the time scale after asking for the ad, as closing a window does, gets
+    // its value once the ad is over; until then the game stays still.
     h.engine().time().setTimeScale(0.5f);
     ASSERT_TRUE(presenter.showFullScreen({HouseAdFormat::Rewarded, "AdMob", "unit", 1.0}, {}));
     h.engine().time().setTimeScale(1.0f);
+    frames(1);
+    EXPECT_EQ(h.engine().time().timeScale(), 0.0f);
     frames(70);
+    EXPECT_FALSE(presenter.fullScreenShowing());
     EXPECT_EQ(h.engine().time().timeScale(), 1.0f);
 }
 

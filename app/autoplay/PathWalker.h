@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/autoplay/Doorway.h"
+#include "app/autoplay/WayFinder.h"
 #include "platform/engine/Math.h"
 
 #include <vector>
@@ -44,12 +45,10 @@ public:
     bool blocked() const { return blocked_; }
     ah::Vec3 destination() const { return destination_; }
 
-    // The length of the shortest walk between two points; infinity without one.
-    float walkLength(ah::Vec3 from, ah::Vec3 to) const;
-    // Whether that walk goes through a door that is still locked.
-    bool crossesLockedDoor(ah::Vec3 from, ah::Vec3 to) const;
-    // How many closed doors it goes through.
-    int closedDoorsOn(ah::Vec3 from, ah::Vec3 to) const;
+    // The length of the bot's shortest walk between two points; infinity without one.
+    float walkLength(ah::Vec3 from, ah::Vec3 to) const { return ways_.walkLength(from, to); }
+    // There is a walk, but only through a padlocked door.
+    bool needsKey(ah::Vec3 from, ah::Vec3 to) const { return ways_.needsKey(from, to); }
 
 private:
     struct Waypoint {
@@ -63,6 +62,8 @@ private:
     void passReachedWaypoints();
     // Stands square in front of a closed door and opens it; false once it stands open.
     bool workTheDoor(const Doorway& d, ah::Vec3 through);
+    // Shuts a door standing open across the doorway; false when none does.
+    bool shutDoorAcross(const Doorway& d);
     void keepMoving(ah::Vec3 towards, bool hurry);
     bool stuck();
 
@@ -72,6 +73,7 @@ private:
     game::FirstPersonController& player_;
     game::UIController& ui_;
     std::vector<Doorway> doorways_;
+    WayFinder ways_;
     ah::Vec3 destination_{0.0f};
     std::vector<Waypoint> way_;
     std::size_t next_ = 0;

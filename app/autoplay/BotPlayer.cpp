@@ -29,6 +29,8 @@ constexpr float kLookAhead = 7.0f;
 constexpr float kKeepAway = 12.0f;
 // The route is planned afresh now and then, as pages are taken and the key is found.
 constexpr double kRouteSeconds = 15.0;
+// Without a route (nothing left in reach yet), a look again now and then.
+constexpr double kNoRouteSeconds = 1.0;
 // Something to throw is worth a walk of this much; food, a shorter one.
 constexpr float kItemDetour = 12.0f;
 constexpr float kFoodDetour = 7.0f;
@@ -202,7 +204,7 @@ void BotPlayer::planRoute() {
     problem.haveKey = player_->hasKey;
     // A page behind a padlock is walked to with the key, the mesh's shortest way.
     auto length = [&](ah::Vec3 a, ah::Vec3 b) {
-        const float ours = walker_->walkLength(a, b);
+        const float ours = walker_->roundLength(a, b);
         return ours < kNoWay ? ours : walkLength(navigation_, a, b);
     };
     for (ah::SceneObject* stop : stops) {
@@ -222,7 +224,7 @@ void BotPlayer::planRoute() {
     for (int i : app::planRoute(problem)) {
         route_.emplace_back(stops[static_cast<std::size_t>(i)]);
     }
-    replanRouteAt_ = now() + kRouteSeconds;
+    replanRouteAt_ = now() + (route_.empty() ? kNoRouteSeconds : kRouteSeconds);
 }
 
 ah::SceneObject* BotPlayer::detour() {
@@ -257,8 +259,9 @@ ah::SceneObject* BotPlayer::detour() {
 }
 
 ah::SceneObject* BotPlayer::nextTarget() {
-    std::erase_if(route_, [](const ah::Ref<ah::SceneObject>& stop) { return !stop; });
-    if (route_.empty() || now() >= replanRouteAt_) {
+    const bool taken =
+        std::erase_if(route_, [](const ah::Ref<ah::SceneObject>& stop) { return !stop; }) > 0;
+    if (taken || now() >= replanRouteAt_) {
         planRoute();
     }
     if (ah::SceneObject* side = detour()) {

@@ -45,8 +45,11 @@ public:
     bool blocked() const { return blocked_; }
     ah::Vec3 destination() const { return destination_; }
 
-    // The length of the bot's shortest walk between two points; infinity without one.
-    float walkLength(ah::Vec3 from, ah::Vec3 to) const { return ways_.walkLength(from, to); }
+    // The length of the bot's walk between two points along the mesh's way; infinity without
+    // one, or with a padlocked door on it.
+    float walkLength(ah::Vec3 from, ah::Vec3 to) const { return ways_.straightLength(from, to); }
+    // The same, or the way round the padlocks.
+    float roundLength(ah::Vec3 from, ah::Vec3 to) const { return ways_.walkLength(from, to); }
     // There is a walk, but only through a padlocked door.
     bool needsKey(ah::Vec3 from, ah::Vec3 to) const { return ways_.needsKey(from, to); }
 

@@ -11,7 +11,7 @@ namespace {
 
 constexpr float kEndsNear = 1.5f;
 constexpr float kStoreyGap = 1.2f;
-constexpr ah::Vec3 kBeside{1.0f, 1.0f, 1.0f};
+constexpr ah::Vec3 kBeside{0.5f, 1.0f, 0.5f};
 
 } // namespace
 
@@ -30,7 +30,8 @@ bool reaches(const std::vector<ah::Vec3>& path, ah::Vec3 to) {
 
 std::vector<ah::Vec3> findPathBeside(const ah::NavigationSystem& navigation, ah::Vec3 from,
                                      ah::Vec3 to) {
-    return navigation.findPath(from, navigation.nearestPoint(to, kBeside).value_or(to));
+    auto beside = [&](ah::Vec3 p) { return navigation.nearestPoint(p, kBeside).value_or(p); };
+    return navigation.findPath(beside(from), beside(to));
 }
 
 float walkLength(const ah::NavigationSystem& navigation, ah::Vec3 from, ah::Vec3 to) {

@@ -134,6 +134,11 @@ float WayFinder::walkLength(ah::Vec3 from, ah::Vec3 to) const {
     return reaches(path, to) ? pathLength(path) : kNoWay;
 }
 
+float WayFinder::straightLength(ah::Vec3 from, ah::Vec3 to) const {
+    const std::vector<ah::Vec3> path = openWay(from, to);
+    return path.empty() ? kNoWay : pathLength(path);
+}
+
 bool WayFinder::needsKey(ah::Vec3 from, ah::Vec3 to) const {
     return walkLength(from, to) == kNoWay && app::walkLength(navigation_, from, to) < kNoWay;
 }

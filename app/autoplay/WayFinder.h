@@ -27,6 +27,9 @@ public:
     std::vector<ah::Vec3> findPath(ah::Vec3 from, ah::Vec3 to) const;
     // Its length, infinity when it does not get there.
     float walkLength(ah::Vec3 from, ah::Vec3 to) const;
+    // The length of the mesh's way, infinity when a barred door stands on it: quick to know,
+    // for the many walks weighed every moment (the way round a padlock is for the route).
+    float straightLength(ah::Vec3 from, ah::Vec3 to) const;
     // There is a way, but only through a padlocked door.
     bool needsKey(ah::Vec3 from, ah::Vec3 to) const;
 

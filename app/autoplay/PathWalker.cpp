@@ -48,7 +48,7 @@ constexpr float kFullStickYaw = 30.0f;
 constexpr float kSlowStickYaw = 80.0f;
 constexpr float kSlowStick = 0.4f;
 constexpr float kRunYaw = 12.0f;
-constexpr float kRunStraight = 3.0f;
+constexpr float kRunStraight = 1.5f;
 // Held in place this long while trying to walk, it backs off and sidesteps, and jumps
 // every third time (over a chair leg or a step edge).
 constexpr double kStuckSeconds = 1.0;

@@ -3,7 +3,9 @@
 #include "game/enemy/EnemyControl.h"
 #include "game/interface/UIController.h"
 #include "game/player/FirstPersonController.h"
+#include "game/world/BreakGlassScript.h"
 #include "platform/navigation/NavAgent.h"
+#include "platform/physics/Rigidbody.h"
 #include "tests/support/GameHarness.h"
 #include "tools/levelbake/FloorPlan.h"
 #include "tools/levelbake/LevelBuilder.h"
@@ -149,6 +151,28 @@ INSTANTIATE_TEST_SUITE_P(Table, Stairs,
                                            Flight{"WestTwoPointEight", '<', 2.8f, 4},
                                            Flight{"NorthThree", '^', 3.0f, 5}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The shards of a window are baked hidden and cost nothing until a thrown bottle breaks it.
+TEST(BakedWindow, ShowsItsShardsOnlyOnceABottleBreaksIt) {
+    const std::string plan = "level 1\npagesRequired 1\nstorey 1\n"
+                             "|###=###|\n|#.....#|\n|#..i..#|\n|#.....#|\n|#P...p#|\n|#######|\n";
+    GameHarness h;
+    h.loadScene("1", baked(plan));
+    h.frames(1);
+    SceneObject& pane = h.object("Window_1_3_0");
+    ASSERT_EQ(pane.transform().childCount(), 2u);
+    SceneObject& whole = pane.transform().child(0).object();
+    SceneObject& shards = pane.transform().child(1).object();
+    EXPECT_TRUE(whole.activeSelf());
+    EXPECT_FALSE(shards.activeSelf()) << "no shards before the break";
+    // Thrown from the player's hand height straight at the pane.
+    h.object("Bottle_1_3_2").transform().setPosition({3.5f, 1.5f, 2.5f});
+    h.component<Rigidbody>("Bottle_1_3_2").setVelocity({0, 1, -8});
+    h.seconds(0.6);
+    EXPECT_TRUE(h.component<game::BreakGlassScript>("Window_1_3_0").isBroken);
+    EXPECT_FALSE(whole.activeSelf());
+    EXPECT_TRUE(shards.activeSelf()) << "the shards lie on the sill";
+}
 
 levelbake::FloorPlan contentPlan(const std::string& level) {
     std::ifstream in(std::string(AH_CONTENT_DIR) + "/levels/" + level + ".txt");

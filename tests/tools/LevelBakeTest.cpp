@@ -223,6 +223,56 @@ INSTANTIATE_TEST_SUITE_P(
         Shelf{"InABlock", "|#..hh.#|\n|#..hh.#|\n|#.....#|\n", "Cabinet_1_3_2", 2.0f, 2.0f, 3.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(LevelScene, AWindowsShardsAreBakedHiddenBehindItsWholePane) {
+    const std::string text = "level 1\npagesRequired 1\nstorey 1\n|###=###|\n|#P...p#|\n|#######|\n";
+    Json scene;
+    std::string error;
+    ASSERT_TRUE(buildLevelScene(parsed(text), scene, error)) << error;
+    const Json* pane = findObject(scene["objects"], "Window_1_3_0");
+    ASSERT_NE(pane, nullptr);
+    const Json& children = pane->at("children");
+    ASSERT_EQ(children.size(), 2u);
+    EXPECT_EQ(children[0]["name"], "Whole");
+    EXPECT_EQ(children[0].value("active", true), true);
+    EXPECT_EQ(children[1]["name"], "Broken");
+    EXPECT_EQ(children[1].value("active", true), false);
+}
+
+struct DeskRow {
+    const char* name;
+    const char* row; // the room's middle row
+    int desks;
+    const char* first;
+    float length; // of the first desk's collider, along x
+    float centerX;
+};
+
+class DeskRows : public ::testing::TestWithParam<DeskRow> {};
+
+TEST_P(DeskRows, AreOneDeskForUpToFourCellsSideBySide) {
+    const std::string text =
+        std::string("level 1\npagesRequired 1\nstorey 1\n|##########|\n|#P.p.....#|\n") +
+        GetParam().row + "|#........#|\n|##########|\n";
+    Json scene;
+    std::string error;
+    ASSERT_TRUE(buildLevelScene(parsed(text), scene, error)) << error;
+    EXPECT_EQ(countPrefix(scene["objects"], "Desk_"), GetParam().desks);
+    const Json* desk = findObject(scene["objects"], GetParam().first);
+    ASSERT_NE(desk, nullptr);
+    EXPECT_FLOAT_EQ(desk->at("components")[0]["size"][0].get<float>(), GetParam().length);
+    EXPECT_FLOAT_EQ(desk->at("position")[0].get<float>(), GetParam().centerX);
+}
+
+// Counts include the desk under the page in the row above; a desk with a page on it is always
+// one of its own.
+INSTANTIATE_TEST_SUITE_P(
+    Table, DeskRows,
+    ::testing::Values(DeskRow{"Apart", "|#.t.t.t..#|\n", 4, "Desk_1_2_2", 0.9f, 2.5f},
+                      DeskRow{"ThreeTogether", "|#.ttt....#|\n", 2, "Desk_1_2_2", 2.9f, 3.5f},
+                      DeskRow{"SixAreFourAndTwo", "|#.tttttt.#|\n", 3, "Desk_1_6_2", 1.9f, 7.0f},
+                      DeskRow{"BesideAPageDesk", "|#..tp....#|\n", 3, "Desk_1_3_2", 0.9f, 3.5f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(LevelScene, BenchesFollowTheirRow) {
     const std::string text = "level 1\npagesRequired 1\nstorey 1\n|#######|\n|#P.p..#|\n"
                              "|#.n.nn#|\n|#.n...#|\n|#######|\n";

@@ -87,8 +87,6 @@ bool parseFloorPlan(const std::string& text, const std::string& source, FloorPla
                 for (std::string label; labels >> label;) {
                     out.patrol.push_back(label);
                 }
-            } else if (key == "hint") {
-                out.hints.push_back(rest);
             } else if (key == "storey") {
                 out.storeys.push_back({std::stoi(rest), {}});
                 storey = &out.storeys.back();

@@ -27,7 +27,6 @@ struct FloorPlan {
     float storeyHeight = 3.2f;
     float playerFacing = 0.0f;       // degrees; 0 faces north
     std::vector<std::string> patrol; // patrol point labels in the enemy's order
-    std::vector<std::string> hints;  // loading screen hints for this level
     std::vector<Storey> storeys;     // bottom first
     int width = 0;
     int depth = 0;

@@ -322,7 +322,7 @@ private:
             objects.push_back(food(id, cx, y0 + kDeskTop, cz));
             return true;
         case 't':
-            objects.push_back(desk("Desk_" + id, cx, y0, cz, x, z));
+            deskRun(s, x, z, id, cx, y0, cz, objects);
             return true;
         case 'c':
             objects.push_back(chair(id, cx, y0, cz, x, z));
@@ -405,6 +405,8 @@ private:
                                                  : vec(out, -paneH / 2 + 0.01f, along)));
         }
         Json broken = object("Broken", vec(0, 0, 0), std::move(shards));
+        // Hidden from the start, so that its meshes cost nothing until the pane breaks.
+        broken["active"] = false;
         pane["children"] = Json::array({std::move(whole), std::move(broken)});
         return pane;
     }
@@ -607,15 +609,39 @@ private:
         return zone;
     }
 
-    Json desk(const std::string& name, float cx, float y0, float cz, int x, int z) const {
-        Json d = object(name, vec(cx, y0, cz),
-                        Json::array({boxCollider(vec(0.9f, kDeskTop, 0.6f), vec(0, kDeskTop / 2, 0)),
-                                     meshRenderer("Box", vec(0.9f, 0.04f, 0.6f), mat_.wood, true,
+    // A desk `cells` long, from the cell at cx to the east. Only a lone desk stands askew: a
+    // long one turned would reach into the next cell.
+    Json desk(const std::string& name, float cx, float y0, float cz, int x, int z,
+              int cells = 1) const {
+        const float length = static_cast<float>(cells) - 0.1f;
+        const float mid = static_cast<float>(cells - 1) / 2;
+        Json d = object(name, vec(cx + mid, y0, cz),
+                        Json::array({boxCollider(vec(length, kDeskTop, 0.6f), vec(0, kDeskTop / 2, 0)),
+                                     meshRenderer("Box", vec(length, 0.04f, 0.6f), mat_.wood, true,
                                                   vec(0, kDeskTop - 0.02f, 0)),
-                                     meshRenderer("Box", vec(0.86f, kDeskTop - 0.04f, 0.16f), mat_.darkWood,
-                                                  true, vec(0, (kDeskTop - 0.04f) / 2, 0.2f))}));
-        d["rotation"] = vec(0, 6.0f * jitter(x, z, 1), 0);
+                                     meshRenderer("Box", vec(length - 0.04f, kDeskTop - 0.04f, 0.16f),
+                                                  mat_.darkWood, true, vec(0, (kDeskTop - 0.04f) / 2, 0.2f))}));
+        d["rotation"] = vec(0, cells == 1 ? 6.0f * jitter(x, z, 1) : 0.0f, 0);
         return d;
+    }
+
+    // Plain desks side by side east to west are built as one long desk of up to four cells:
+    // one object with one collider instead of one for each cell.
+    void deskRun(const Storey& s, int x, int z, const std::string& id, float cx, float y0,
+                 float cz, Json& objects) const {
+        constexpr int kLongest = 4;
+        int start = x;
+        while (s.at(start - 1, z) == 't') {
+            --start;
+        }
+        if ((x - start) % kLongest != 0) {
+            return; // part of a desk begun to the west
+        }
+        int cells = 1;
+        while (cells < kLongest && s.at(x + cells, z) == 't') {
+            ++cells;
+        }
+        objects.push_back(desk("Desk_" + id, cx, y0, cz, x, z, cells));
     }
 
     // Pages, the key and food lie on desks that the player cannot walk into, so their trigger

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace app {
@@ -57,6 +58,14 @@ constexpr double kBackOffSeconds = 0.45;
 constexpr float kBackOffStick = -0.7f;
 constexpr int kJumpEvery = 3;
 constexpr double kResumeGap = 0.2;
+// Held again and again short of the same point (behind a door leaf, against a corner the
+// way cuts), it walks a step round to one side, then the other, then back, before going on.
+constexpr int kStuckBeforeDetour = 2;
+constexpr float kSameTarget = 0.3f;
+constexpr float kDetourStep = 1.5f;
+constexpr float kLeastDetour = 0.8f;
+constexpr double kDetourSeconds = 2.5;
+constexpr float kDetourBearings[] = {90.0f, -90.0f, 135.0f, -135.0f, 180.0f};
 
 float flatDistance(ah::Vec3 a, ah::Vec3 b) {
     return glm::length(ah::Vec2(a.x - b.x, a.z - b.z));
@@ -285,6 +294,13 @@ void PathWalker::keepMoving(ah::Vec3 towards, bool hurry) {
         controls_.move(kBackOffStick, sidestep_);
         return;
     }
+    heldShortOf_ = towards;
+    if (detour_ && (now > detourUntil_ || flatDistance(controls_.feet(), *detour_) < kCornerReach)) {
+        detour_.reset();
+    }
+    if (detour_) {
+        towards = *detour_;
+    }
     controls_.lookAt(towards + ah::kUp * kEyeHeight, kMaxTurn);
     const float yaw = std::abs(controls_.yawTo(towards));
     float stick = 0.0f;
@@ -322,7 +338,36 @@ bool PathWalker::stuck() {
     if (++stuckCount_ % kJumpEvery == 0) {
         controls_.tap(ah::input::kJump);
     }
+    const bool sameTarget = flatDistance(heldShortOf_, lastHeldShortOf_) < kSameTarget;
+    lastHeldShortOf_ = heldShortOf_;
+    stuckHere_ = sameTarget ? stuckHere_ + 1 : 1;
+    if (stuckHere_ >= kStuckBeforeDetour) {
+        stepRound(heldShortOf_, stuckHere_ - kStuckBeforeDetour);
+    }
     return true;
+}
+
+void PathWalker::stepRound(ah::Vec3 target, int attempt) {
+    const ah::Vec3 feet = controls_.feet();
+    ah::Vec3 ahead = target - feet;
+    ahead.y = 0.0f;
+    if (glm::length(ahead) < 1e-3f) {
+        ahead = ah::Vec3(0.0f, 0.0f, 1.0f);
+    }
+    ahead = glm::normalize(ahead);
+    constexpr int kBearings = static_cast<int>(std::size(kDetourBearings));
+    for (int i = 0; i < kBearings; ++i) {
+        const float a = glm::radians(kDetourBearings[(attempt + i) % kBearings]);
+        const ah::Vec3 side(ahead.x * std::cos(a) - ahead.z * std::sin(a), 0.0f,
+                            ahead.x * std::sin(a) + ahead.z * std::cos(a));
+        const std::optional<ah::Vec3> p =
+            navigation_.nearestPoint(feet + side * kDetourStep, kStandOffBox);
+        if (p && sameFloor(*p, feet) && flatDistance(*p, feet) > kLeastDetour) {
+            detour_ = *p;
+            detourUntil_ = backOffUntil_ + kDetourSeconds;
+            return;
+        }
+    }
 }
 
 } // namespace app

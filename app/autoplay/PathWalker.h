@@ -4,6 +4,7 @@
 #include "app/autoplay/WayFinder.h"
 #include "platform/engine/Math.h"
 
+#include <optional>
 #include <vector>
 
 namespace ah {
@@ -69,6 +70,8 @@ private:
     bool shutDoorAcross(const Doorway& d);
     void keepMoving(ah::Vec3 towards, bool hurry);
     bool stuck();
+    // A step to one side of the way (the `attempt`th of a few bearings) before going on.
+    void stepRound(ah::Vec3 target, int attempt);
 
     ah::Engine& engine_;
     ah::NavigationSystem& navigation_;
@@ -90,6 +93,11 @@ private:
     double backOffUntil_ = 0.0;
     float sidestep_ = 1.0f;
     int stuckCount_ = 0;
+    ah::Vec3 heldShortOf_{0.0f};
+    ah::Vec3 lastHeldShortOf_{0.0f};
+    int stuckHere_ = 0;
+    std::optional<ah::Vec3> detour_;
+    double detourUntil_ = 0.0;
 };
 
 } // namespace app

@@ -427,7 +427,11 @@ void BotPlayer::takeCover() {
     }
     if (!refuge_) {
         // Nowhere to go unseen: keep still where it does not see the bot yet, facing the way
-        // it would come, and throw or run if it does.
+        // it would come, and throw or run if it does; but not where it is about to walk in.
+        if (enemyWalk(feet()) < kKeepAway) {
+            evade();
+            return;
+        }
         controls_->lookAt(enemy_->feet() + ah::kUp * kEyeHeight, kLookTurn);
         return;
     }

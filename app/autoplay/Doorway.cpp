@@ -69,6 +69,18 @@ bool Doorway::leafBlocks(const Doorway& other) const {
            flatDistance(edge, other.centre) < kLeafInTheWay;
 }
 
+bool Doorway::leafNear(ah::Vec3 at, float within) const {
+    if (!door || !door->isOpen) {
+        return false;
+    }
+    const ah::Transform& leaf = door->transform();
+    const ah::Vec3 hingeEnd = leaf.position();
+    const ah::Vec3 along = leaf.right() * kLeafLength;
+    const float t = std::clamp(flatDot(at - hingeEnd, along) / flatDot(along, along), 0.0f, 1.0f);
+    const ah::Vec3 nearest = hingeEnd + along * t;
+    return std::abs(nearest.y - at.y) < kStoreyGap && flatDistance(nearest, at) < within;
+}
+
 std::vector<DoorCrossing> crossingsOf(const std::vector<ah::Vec3>& corners,
                                       const std::vector<Doorway>& doorways) {
     std::vector<DoorCrossing> crossings;

@@ -33,6 +33,8 @@ struct Doorway {
     // Its door stands open with the leaf across the other doorway's opening, as where two
     // doorways meet at a corridor's corner.
     bool leafBlocks(const Doorway& other) const;
+    // Its door stands open with the leaf this near the point, on its floor.
+    bool leafNear(ah::Vec3 at, float within) const;
 };
 
 // Where a walk along the corners passes through a doorway: on the leg from corners[corner]

@@ -66,6 +66,11 @@ constexpr float kDetourStep = 1.5f;
 constexpr float kLeastDetour = 0.8f;
 constexpr double kDetourSeconds = 2.5;
 constexpr float kDetourBearings[] = {90.0f, -90.0f, 135.0f, -135.0f, 180.0f};
+// Held with an open door's leaf just ahead, the leaf is what holds it (between the leaf and
+// a wall lies too narrow a gap): it shuts that door, giving up after a while.
+constexpr float kLeafAhead = 0.5f;
+constexpr float kLeafHolds = 0.8f;
+constexpr double kShutSeconds = 2.0;
 
 float flatDistance(ah::Vec3 a, ah::Vec3 b) {
     return glm::length(ah::Vec2(a.x - b.x, a.z - b.z));
@@ -208,6 +213,15 @@ void PathWalker::step(bool hurry) {
         return;
     }
     passReachedWaypoints();
+    if (shutting_ >= 0) {
+        const Doorway& d = doorways_[static_cast<std::size_t>(shutting_)];
+        if (d.door && d.door->isOpen && engine_.time().gameTime() < shutUntil_) {
+            controls_.run(false);
+            shut(d);
+            return;
+        }
+        shutting_ = -1;
+    }
     const Waypoint& next = way_[next_];
     if (next.doorway >= 0 && shutDoorAcross(doorways_[static_cast<std::size_t>(next.doorway)])) {
         controls_.run(false);
@@ -275,16 +289,20 @@ bool PathWalker::shutDoorAcross(const Doorway& d) {
     if (across == doorways_.end()) {
         return false;
     }
-    const ah::Transform& leaf = across->door->transform();
+    shut(*across);
+    return true;
+}
+
+void PathWalker::shut(const Doorway& d) {
+    const ah::Transform& leaf = d.door->transform();
     controls_.lookAt(leaf.position() + leaf.right() * kLeafMiddle + ah::kUp * kDoorAimHeight,
                      kMaxTurn);
     const double now = engine_.time().gameTime();
-    if (player_.targetDoor.get() == across->door.get() && ui_.doorButton &&
+    if (player_.targetDoor.get() == d.door.get() && ui_.doorButton &&
         ui_.doorButton->activeInHierarchy() && now - lastTap_ > kTapInterval) {
         controls_.tap(ah::input::kUse);
         lastTap_ = now;
     }
-    return true;
 }
 
 void PathWalker::keepMoving(ah::Vec3 towards, bool hurry) {
@@ -342,7 +360,19 @@ bool PathWalker::stuck() {
     lastHeldShortOf_ = heldShortOf_;
     stuckHere_ = sameTarget ? stuckHere_ + 1 : 1;
     if (stuckHere_ >= kStuckBeforeDetour) {
-        stepRound(heldShortOf_, stuckHere_ - kStuckBeforeDetour);
+        ah::Vec3 ahead = heldShortOf_ - feet;
+        ahead.y = 0.0f;
+        const float length = glm::length(ahead);
+        const ah::Vec3 before = length > 1e-3f ? feet + ahead * (kLeafAhead / length) : feet;
+        const auto leaf = std::find_if(doorways_.begin(), doorways_.end(), [&](const Doorway& d) {
+            return d.leafNear(before, kLeafHolds);
+        });
+        if (leaf != doorways_.end() && stuckHere_ == kStuckBeforeDetour) {
+            shutting_ = static_cast<int>(leaf - doorways_.begin());
+            shutUntil_ = now + kShutSeconds;
+        } else {
+            stepRound(heldShortOf_, stuckHere_ - kStuckBeforeDetour);
+        }
     }
     return true;
 }

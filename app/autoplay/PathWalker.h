@@ -68,6 +68,8 @@ private:
     bool workTheDoor(const Doorway& d, ah::Vec3 through);
     // Shuts a door standing open across the doorway; false when none does.
     bool shutDoorAcross(const Doorway& d);
+    // Looks at the open leaf and presses the door button when it comes.
+    void shut(const Doorway& d);
     void keepMoving(ah::Vec3 towards, bool hurry);
     bool stuck();
     // A step to one side of the way (the `attempt`th of a few bearings) before going on.
@@ -98,6 +100,8 @@ private:
     int stuckHere_ = 0;
     std::optional<ah::Vec3> detour_;
     double detourUntil_ = 0.0;
+    int shutting_ = -1; // the doorway whose open leaf holds the bot
+    double shutUntil_ = 0.0;
 };
 
 } // namespace app

@@ -563,7 +563,13 @@ void BotPlayer::whileHidden() {
 
 bool BotPlayer::aheadOfEnemy(ah::Vec3 p) const {
     const float ours = walker_->walkLength(feet(), p);
-    return ours < kNoWay && ours + kEscapeLead <= enemyWalk(p);
+    if (ours == kNoWay) {
+        return false;
+    }
+    // There before it comes within reach of the point, at the speed the bot can keep up.
+    const float speed = player_->stamina > kRunStamina ? kRunSpeed : kWalkSpeed;
+    const float theirs = enemyWalk(p) - kCatchReach;
+    return ours / speed + kEscapeLead / kWalkSpeed <= theirs / game::EnemyControl::kChaseSpeed;
 }
 
 std::optional<ah::Vec3> BotPlayer::escapePoint() const {

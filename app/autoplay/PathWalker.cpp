@@ -313,7 +313,8 @@ void PathWalker::keepMoving(ah::Vec3 towards, bool hurry) {
         return;
     }
     heldShortOf_ = towards;
-    if (detour_ && (now > detourUntil_ || flatDistance(controls_.feet(), *detour_) < kCornerReach)) {
+    if (detour_ &&
+        (now > detourUntil_ || flatDistance(controls_.feet(), *detour_) < kCornerReach)) {
         detour_.reset();
     }
     if (detour_) {

@@ -1,9 +1,9 @@
 #include "app/CommandLine.h"
 #include "app/Runtime.h"
 #include "game/player/FirstPersonController.h"
+#include "platform/engine/Engine.h"
 #include "platform/input/InputNames.h"
 #include "platform/input/InputSystem.h"
-#include "platform/engine/Engine.h"
 
 #include <filesystem>
 #include <fstream>

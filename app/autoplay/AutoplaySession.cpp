@@ -15,6 +15,11 @@ AutoplaySession::AutoplaySession(ah::Engine& engine, std::vector<std::string> le
 
 void AutoplaySession::onSceneLoaded() {
     const std::string& scene = engine_.scenes().activeName();
+    // Started straight into the first level: play it as loaded, so a recorded run replays
+    // with the same frames and draws as the one scene load the replay makes.
+    if (next_ == 0 && !levels_.empty() && scene == levels_[0]) {
+        next_ = 1;
+    }
     if (next_ > 0 && next_ <= levels_.size() && scene == levels_[next_ - 1]) {
         bot_ = std::make_unique<BotPlayer>(engine_);
         levelStart_ = engine_.time().gameTime();

@@ -8,8 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace app {
 
@@ -105,11 +103,6 @@ void BotControls::lookAt(ah::Vec3 point, float maxDegrees) {
     const float pitchWanted =
         glm::degrees(std::atan2(point.y - e.y, std::max(flatDistance(point, e), 0.1f)));
     const float pitch = std::clamp((pitchWanted - pitchNow) * kTurnShare, -maxDegrees, maxDegrees);
-    if (std::getenv("AH_BOT_LOOK")) {
-        const ah::Vec3 bf = body().forward();
-        std::fprintf(stderr, "LOOK err=%.1f cmd=%.1f heading=%.1f\n", yawTo(point), yaw,
-                     glm::degrees(std::atan2(-bf.x, -bf.z)));
-    }
     swipe(yaw, pitch);
 }
 

@@ -1,6 +1,7 @@
 #include "app/autoplay/BotPlayer.h"
 
 #include "app/autoplay/RoutePlan.h"
+#include "app/autoplay/Walks.h"
 #include "game/enemy/EnemyControl.h"
 #include "game/interface/UIController.h"
 #include "game/player/FirstPersonController.h"
@@ -12,8 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 
 namespace app {
@@ -30,6 +29,8 @@ constexpr float kLookAhead = 7.0f;
 constexpr float kKeepAway = 12.0f;
 // The route is planned afresh now and then, as pages are taken and the key is found.
 constexpr double kRouteSeconds = 15.0;
+// Without a route (nothing left in reach yet), a look again now and then.
+constexpr double kNoRouteSeconds = 1.0;
 // Something to throw is worth a walk of this much; food, a shorter one.
 constexpr float kItemDetour = 12.0f;
 constexpr float kFoodDetour = 7.0f;
@@ -48,13 +49,11 @@ constexpr float kCoverWalk = 18.0f;
 constexpr float kLockerBonus = 6.0f;
 constexpr double kRefugeSeconds = 0.4;
 constexpr float kRefugeHysteresis = 4.0f;
-// No way to a refuge passes this near the enemy; a closed door on it counts as this much
-// more walk; and cover is left once the coast has been clear this long.
-constexpr float kPassingTooNear = 0.0f;
-constexpr float kClosedDoorCost = 0.0f;
+// Cover is left once the coast has been clear this long.
 constexpr double kAllClear = 1.0;
 // Escape points are looked for this far out, and must be reached this much before it.
 constexpr float kEscapeLead = 2.0f;
+constexpr float kEscapeReached = 1.5f;
 // The throw has to start while the enemy is still this far away.
 constexpr float kThrowFrom = 24.0f;
 // Lockers: how fast the bot gets there, how far it goes, and how near the enemy may come
@@ -100,6 +99,11 @@ ah::Vec3 BotPlayer::feet() const {
     return controls_->feet();
 }
 
+float BotPlayer::enemyWalk(ah::Vec3 to) const {
+    // Its doorway triggers open every door for it, padlocked or not.
+    return walkLength(navigation_, enemy_->feet(), to);
+}
+
 bool BotPlayer::shown(const ah::Ref<ah::SceneObject>& object) const {
     return object && object->activeInHierarchy();
 }
@@ -143,71 +147,6 @@ void BotPlayer::think() {
 }
 
 void BotPlayer::decide() {
-    { // DEBUG-TRACE events
-        static const bool traceOn = std::getenv("AH_BOT_TRACE") != nullptr;
-        static bool wasCh = false;
-        static int lastMode = -1;
-        static bool wasHid = false;
-        static bool wasDz = false;
-        if (traceOn && (enemy_->chasing() != wasCh || static_cast<int>(mode_) != lastMode ||
-                        player_->isHidden != wasHid || enemy_->dizzy() != wasDz)) {
-            const ah::Vec3 f = feet();
-            const ah::Vec3 e = enemy_->feet();
-            std::fprintf(stderr,
-                         "EVT t=%.2f chase=%d mode=%d hid=%d dz=%d bot=(%.1f,%.1f,%.1f) "
-                         "en=(%.1f,%.1f,%.1f) d=%.1f walk=%.1f carry=%d refuge=%s\n",
-                         now(), enemy_->chasing(), static_cast<int>(mode_), player_->isHidden,
-                         enemy_->dizzy(), f.x, f.y, f.z, e.x, e.y, e.z, glm::distance(f, e),
-                         walker_->walkLength(e, f), player_->isCarrying,
-                         refuge_ ? (refuge_->locker ? refuge_->locker->name().c_str() : "spot")
-                                 : "-");
-            wasCh = enemy_->chasing();
-            lastMode = static_cast<int>(mode_);
-            wasHid = player_->isHidden;
-            wasDz = enemy_->dizzy();
-        }
-    }
-    { // DEBUG-TRACE item
-        static const bool traceOn = std::getenv("AH_BOT_TRACE") != nullptr;
-        static ah::Ref<ah::SceneObject> flying;
-        static double since = 0;
-        if (traceOn && player_->isCarrying) {
-            flying = player_->targetItem;
-            since = now();
-        }
-        if (traceOn && flying && !player_->isCarrying && now() - since < 1.6 &&
-            engine_.time().frameCount() % 3 == 0) {
-            const ah::Vec3 p = flying->transform().position();
-            const ah::Vec3 e = enemy_->feet();
-            std::fprintf(
-                stderr,
-                "ITEM t=%.2f item=(%.2f,%.2f,%.2f) enemyChest=(%.2f,%.2f,%.2f) d=%.2f dz=%d\n",
-                now(), p.x, p.y, p.z, e.x, e.y + 1.1f, e.z,
-                glm::distance(p, e + ah::Vec3(0, 1.1f, 0)), enemy_->dizzy());
-        }
-    }
-    { // DEBUG-TRACE
-        static const bool traceOn = std::getenv("AH_BOT_TRACE") != nullptr;
-        if (traceOn &&
-            engine_.time().frameCount() %
-                    (std::getenv("AH_BOT_EVERY") ? std::atoi(std::getenv("AH_BOT_EVERY")) : 30) ==
-                0) {
-            const ah::Vec3 f = feet();
-            const ah::Vec3 e = enemy_->feet();
-            ah::SceneObject* tg = route_.empty() ? nullptr : route_.front().get();
-            std::fprintf(stderr,
-                         "DBG t=%.1f mode=%d bot=(%.1f,%.1f,%.1f) en=(%.1f,%.1f,%.1f) d=%.1f ch=%d "
-                         "dz=%d hid=%d carry=%d key=%d st=%.0f tgt=%s det=%s pages=%d ms=%d ww=%d "
-                         "way=%d dest=(%.1f,%.1f) busy=%d\n",
-                         now(), static_cast<int>(mode_), f.x, f.y, f.z, e.x, e.y, e.z,
-                         glm::distance(f, e), enemy_->chasing(), enemy_->dizzy(), player_->isHidden,
-                         player_->isCarrying, player_->hasKey, player_->stamina,
-                         tg ? tg->name().c_str() : "-", detour_ ? detour_->name().c_str() : "-",
-                         ui_->pagesCollected, enemy_->mightSee(f),
-                         walker_->hasWay() ? wayIsWatched() : -1, walker_->hasWay(),
-                         walker_->destination().x, walker_->destination().z, hand_->busy(now()));
-        }
-    }
     eatWhenTired();
     // Once the throw button is held the throw goes out; nothing else until it lands.
     if (hand_->busy(now())) {
@@ -263,17 +202,21 @@ void BotPlayer::planRoute() {
     RouteProblem problem;
     problem.pagesNeeded = ui_->pagesRequired - ui_->pagesCollected;
     problem.haveKey = player_->hasKey;
+    // A page behind a padlock is walked to with the key, the mesh's shortest way.
+    auto length = [&](ah::Vec3 a, ah::Vec3 b) {
+        const float ours = walker_->roundLength(a, b);
+        return ours < kNoWay ? ours : walkLength(navigation_, a, b);
+    };
     for (ah::SceneObject* stop : stops) {
         const ah::Vec3 at = stop->transform().position();
-        problem.stops.push_back({stop == key, stop != key && walker_->crossesLockedDoor(from, at)});
-        problem.fromStart.push_back(walker_->walkLength(from, at));
+        problem.stops.push_back({stop == key, stop != key && walker_->needsKey(from, at)});
+        problem.fromStart.push_back(length(from, at));
     }
     for (ah::SceneObject* a : stops) {
         std::vector<float> row;
         for (ah::SceneObject* b : stops) {
-            row.push_back(
-                a == b ? 0.0f
-                       : walker_->walkLength(a->transform().position(), b->transform().position()));
+            row.push_back(a == b ? 0.0f
+                                 : length(a->transform().position(), b->transform().position()));
         }
         problem.between.push_back(std::move(row));
     }
@@ -281,7 +224,7 @@ void BotPlayer::planRoute() {
     for (int i : app::planRoute(problem)) {
         route_.emplace_back(stops[static_cast<std::size_t>(i)]);
     }
-    replanRouteAt_ = now() + kRouteSeconds;
+    replanRouteAt_ = now() + (route_.empty() ? kNoRouteSeconds : kRouteSeconds);
 }
 
 ah::SceneObject* BotPlayer::detour() {
@@ -316,8 +259,9 @@ ah::SceneObject* BotPlayer::detour() {
 }
 
 ah::SceneObject* BotPlayer::nextTarget() {
-    std::erase_if(route_, [](const ah::Ref<ah::SceneObject>& stop) { return !stop; });
-    if (route_.empty() || now() >= replanRouteAt_) {
+    const bool taken =
+        std::erase_if(route_, [](const ah::Ref<ah::SceneObject>& stop) { return !stop; }) > 0;
+    if (taken || now() >= replanRouteAt_) {
         planRoute();
     }
     if (ah::SceneObject* side = detour()) {
@@ -329,7 +273,7 @@ ah::SceneObject* BotPlayer::nextTarget() {
 // --- Travelling ----------------------------------------------------------------------------
 
 bool BotPlayer::threatened(ah::Vec3 at) const {
-    return enemy_->mightSee(at) || walker_->walkLength(enemy_->feet(), at) < kKeepAway;
+    return enemy_->mightSee(at) || enemyWalk(at) < kKeepAway;
 }
 
 bool BotPlayer::wayIsWatched() const {
@@ -340,7 +284,7 @@ bool BotPlayer::wayIsWatched() const {
         }
     }
     // Behind a wall or a door it may still be only a few steps away.
-    return !way.empty() && walker_->walkLength(enemy_->feet(), way.back()) < kKeepAway;
+    return !way.empty() && enemyWalk(way.back()) < kKeepAway;
 }
 
 void BotPlayer::travel() {
@@ -422,7 +366,7 @@ std::optional<float> BotPlayer::marginOf(const Refuge& refuge) const {
     if (ours > kCoverWalk || (!refuge.locker && enemy_->mightSee(refuge.at))) {
         return std::nullopt;
     }
-    const float theirs = walker_->walkLength(enemy_->feet(), refuge.at);
+    const float theirs = enemyWalk(refuge.at);
     // A spot it would still be near is no refuge; a locker is one however near it is.
     if (!refuge.locker && theirs < kKeepAway) {
         return std::nullopt;
@@ -460,14 +404,13 @@ float BotPlayer::unseenWalk(ah::Vec3 to) const {
         const float leg = glm::distance(way[i - 1], way[i]);
         for (float s = 0.0f; s < leg; s += 1.0f) {
             const ah::Vec3 p = way[i - 1] + (way[i] - way[i - 1]) * (s / leg);
-            if (enemy_->seesNow(p) || glm::distance(p, enemy_->feet()) < kPassingTooNear) {
+            if (enemy_->seesNow(p)) {
                 return kNoWay;
             }
         }
         length += leg;
     }
-    // A closed door on the way costs the time to open it.
-    return length + kClosedDoorCost * static_cast<float>(walker_->closedDoorsOn(feet(), to));
+    return length;
 }
 
 void BotPlayer::takeCover() {
@@ -484,7 +427,11 @@ void BotPlayer::takeCover() {
     }
     if (!refuge_) {
         // Nowhere to go unseen: keep still where it does not see the bot yet, facing the way
-        // it would come, and throw or run if it does.
+        // it would come, and throw or run if it does; but not where it is about to walk in.
+        if (enemyWalk(feet()) < kKeepAway) {
+            evade();
+            return;
+        }
         controls_->lookAt(enemy_->feet() + ah::kUp * kEyeHeight, kLookTurn);
         return;
     }
@@ -537,7 +484,7 @@ bool BotPlayer::reachesFirst(ah::SceneObject& locker) const {
     const float speed = player_->stamina > kRunStamina ? kRunSpeed : kWalkSpeed;
     // A reeling enemy stands still for a while yet.
     const double held = enemy_->dizzy() ? kLeastDizzy * 0.5 : 0.0;
-    const float theirs = walker_->walkLength(enemy_->feet(), at);
+    const float theirs = enemyWalk(at);
     const double ourTime = ours / speed + kHideButtonDelay + kLockerSpare;
     const double theirTime =
         std::max(0.0f, theirs - kCatchReach - kCatchMargin) / game::EnemyControl::kChaseSpeed +
@@ -602,8 +549,8 @@ void BotPlayer::whileHidden() {
         hiddenSince_ = now();
     }
     // Out when it is far off and not coming this way.
-    const bool far = walker_->walkLength(enemy_->feet(), feet()) > kLeaveDistance &&
-                     walker_->walkLength(enemy_->headingFor(), feet()) > kLeaveDistance;
+    const bool far = enemyWalk(feet()) > kLeaveDistance &&
+                     walkLength(navigation_, enemy_->headingFor(), feet()) > kLeaveDistance;
     const bool safe = !enemy_->chasing() && far && !enemy_->mightSee(feet());
     if (safe && now() - hiddenSince_ > kLeastHidden && now() - lastTap_ > kTapInterval) {
         // The leave button answers the same key as the hide button.
@@ -614,15 +561,26 @@ void BotPlayer::whileHidden() {
     }
 }
 
+bool BotPlayer::aheadOfEnemy(ah::Vec3 p) const {
+    const float ours = walker_->walkLength(feet(), p);
+    if (ours == kNoWay) {
+        return false;
+    }
+    // There before it comes within reach of the point, at the speed the bot can keep up.
+    const float speed = player_->stamina > kRunStamina ? kRunSpeed : kWalkSpeed;
+    const float theirs = enemyWalk(p) - kCatchReach;
+    return ours / speed + kEscapeLead / kWalkSpeed <= theirs / game::EnemyControl::kChaseSpeed;
+}
+
 std::optional<ah::Vec3> BotPlayer::escapePoint() const {
     std::optional<ah::Vec3> best;
     float bestScore = -kNoWay;
     for (const ah::Vec3& p : ringAround(feet(), {6.0f, 12.0f})) {
-        const float ours = walker_->walkLength(feet(), p);
-        const float theirs = walker_->walkLength(enemy_->feet(), p);
-        if (ours == kNoWay || ours + kEscapeLead > theirs) {
+        if (!aheadOfEnemy(p)) {
             continue;
         }
+        const float ours = walker_->walkLength(feet(), p);
+        const float theirs = enemyWalk(p);
         // Far from it, and not far to go.
         const float score = theirs - 0.5f * ours;
         if (score > bestScore) {
@@ -635,7 +593,10 @@ std::optional<ah::Vec3> BotPlayer::escapePoint() const {
 
 void BotPlayer::evade() {
     mode_ = Mode::Evade;
-    if (now() >= rethinkEscapeAt_ || !escape_) {
+    // A way out is kept while the bot stays ahead on it: turning about loses the lead.
+    const bool keep =
+        escape_ && flatDistance(feet(), *escape_) > kEscapeReached && aheadOfEnemy(*escape_);
+    if (!keep && now() >= rethinkEscapeAt_) {
         escape_ = escapePoint();
         rethinkEscapeAt_ = now() + kRefugeSeconds;
     }

@@ -83,9 +83,11 @@ private:
     void whileHidden();
     void evade();
     std::optional<ah::Vec3> escapePoint() const;
+    bool aheadOfEnemy(ah::Vec3 p) const;
     void eatWhenTired();
 
     ah::Vec3 feet() const;
+    float enemyWalk(ah::Vec3 to) const;
     bool shown(const ah::Ref<ah::SceneObject>& object) const;
     std::vector<ah::Vec3> ringAround(ah::Vec3 centre, std::initializer_list<float> radii) const;
     double now() const;

@@ -3,6 +3,7 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace ah {
@@ -29,7 +30,25 @@ struct Doorway {
     bool passable() const;
     // Where a padlock hangs, while there is one.
     bool hasLock() const;
+    // Its door stands open with the leaf across the other doorway's opening, as where two
+    // doorways meet at a corridor's corner.
+    bool leafBlocks(const Doorway& other) const;
+    // Its door stands open with the leaf this near the point, on its floor.
+    bool leafNear(ah::Vec3 at, float within) const;
 };
+
+// Where a walk along the corners passes through a doorway: on the leg from corners[corner]
+// to the next, a share t along it, going the way `side` says (1 along `across`, -1 against).
+struct DoorCrossing {
+    std::size_t corner = 0;
+    float t = 0.0f;
+    std::size_t doorway = 0;
+    float side = 1.0f;
+};
+
+// The crossings in walking order.
+std::vector<DoorCrossing> crossingsOf(const std::vector<ah::Vec3>& corners,
+                                      const std::vector<Doorway>& doorways);
 
 // Every door of the scene.
 std::vector<Doorway> findDoorways(ah::SceneManager& scenes);

@@ -12,8 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <iterator>
 #include <limits>
 
 namespace app {
@@ -28,8 +27,6 @@ constexpr double kReplanSeconds = 0.5;
 constexpr float kNewDestination = 0.5f;
 // Heights further apart than this are on different floors.
 constexpr float kStoreyGap = 1.2f;
-// A way that crosses a doorway's wall this near its middle goes through it.
-constexpr float kDoorwayHalfWidth = 0.8f;
 // The mesh's corners this near a doorway's middle belong to its frame; the walk lines up
 // this far before the doorway instead and goes straight through.
 constexpr float kDoorFrameReach = 1.0f;
@@ -39,18 +36,20 @@ constexpr float kLinedUp = 0.3f;
 // Where the bot waits for a door to swing: clear of the leaf on either side.
 constexpr float kDoorStandOff = 1.5f;
 constexpr float kOnTheSpot = 0.3f;
+constexpr ah::Vec3 kStandOffBox{1.0f, 1.0f, 1.0f};
 // The door and lock buttons come with a ray of 3.5 m from the eye.
 constexpr float kDoorUseReach = 2.8f;
 constexpr double kTapInterval = 0.4;
 constexpr float kLockAimHeight = 1.18f;
 constexpr float kDoorAimHeight = 1.3f;
+constexpr float kLeafMiddle = 0.47f;
 // Turning and walking.
 constexpr float kMaxTurn = 10.0f;
 constexpr float kFullStickYaw = 30.0f;
 constexpr float kSlowStickYaw = 80.0f;
 constexpr float kSlowStick = 0.4f;
 constexpr float kRunYaw = 12.0f;
-constexpr float kRunStraight = 3.0f;
+constexpr float kRunStraight = 1.5f;
 // Held in place this long while trying to walk, it backs off and sidesteps, and jumps
 // every third time (over a chair leg or a step edge).
 constexpr double kStuckSeconds = 1.0;
@@ -59,6 +58,19 @@ constexpr double kBackOffSeconds = 0.45;
 constexpr float kBackOffStick = -0.7f;
 constexpr int kJumpEvery = 3;
 constexpr double kResumeGap = 0.2;
+// Held again and again short of the same point (behind a door leaf, against a corner the
+// way cuts), it walks a step round to one side, then the other, then back, before going on.
+constexpr int kStuckBeforeDetour = 2;
+constexpr float kSameTarget = 0.3f;
+constexpr float kDetourStep = 1.5f;
+constexpr float kLeastDetour = 0.8f;
+constexpr double kDetourSeconds = 2.5;
+constexpr float kDetourBearings[] = {90.0f, -90.0f, 135.0f, -135.0f, 180.0f};
+// Held with an open door's leaf just ahead, the leaf is what holds it (between the leaf and
+// a wall lies too narrow a gap): it shuts that door, giving up after a while.
+constexpr float kLeafAhead = 0.5f;
+constexpr float kLeafHolds = 0.8f;
+constexpr double kShutSeconds = 2.0;
 
 float flatDistance(ah::Vec3 a, ah::Vec3 b) {
     return glm::length(ah::Vec2(a.x - b.x, a.z - b.z));
@@ -77,33 +89,8 @@ bool sameFloor(ah::Vec3 a, ah::Vec3 b) {
 PathWalker::PathWalker(ah::Engine& engine, BotControls& controls,
                        game::FirstPersonController& player, game::UIController& ui)
     : engine_(engine), navigation_(engine.system<ah::NavigationSystem>()), controls_(controls),
-      player_(player), ui_(ui), doorways_(findDoorways(engine.scenes())) {}
-
-float PathWalker::walkLength(ah::Vec3 from, ah::Vec3 to) const {
-    return app::walkLength(navigation_, from, to);
-}
-
-bool PathWalker::crossesLockedDoor(ah::Vec3 from, ah::Vec3 to) const {
-    for (const Waypoint& w : throughDoorways(navigation_.findPath(from, to))) {
-        if (w.doorway >= 0 && doorways_[static_cast<std::size_t>(w.doorway)].locked()) {
-            return true;
-        }
-    }
-    return false;
-}
-
-int PathWalker::closedDoorsOn(ah::Vec3 from, ah::Vec3 to) const {
-    int closed = 0;
-    int last = -1;
-    for (const Waypoint& w : throughDoorways(navigation_.findPath(from, to))) {
-        if (w.doorway >= 0 && w.doorway != last &&
-            !doorways_[static_cast<std::size_t>(w.doorway)].passable()) {
-            ++closed;
-        }
-        last = w.doorway;
-    }
-    return closed;
-}
+      player_(player), ui_(ui), doorways_(findDoorways(engine.scenes())),
+      ways_(navigation_, doorways_, player) {}
 
 void PathWalker::walkTo(ah::Vec3 destination) {
     const double now = engine_.time().gameTime();
@@ -124,7 +111,7 @@ void PathWalker::forget() {
 }
 
 void PathWalker::plan() {
-    way_ = throughDoorways(navigation_.findPath(controls_.feet(), destination_));
+    way_ = throughDoorways(ways_.findPath(controls_.feet(), destination_));
     next_ = 0;
     blocked_ = false;
     passReachedWaypoints();
@@ -132,55 +119,25 @@ void PathWalker::plan() {
 
 std::vector<PathWalker::Waypoint>
 PathWalker::throughDoorways(const std::vector<ah::Vec3>& corners) const {
-    struct Crossing {
-        float t = 0.0f;
-        int doorway = -1;
-        float side = 1.0f;
-    };
     std::vector<Waypoint> way;
-    if (corners.empty()) {
-        return way;
-    }
-    std::vector<std::vector<Crossing>> crossings(corners.size());
-    std::vector<bool> crossed(doorways_.size(), false);
-    for (std::size_t i = 0; i + 1 < corners.size(); ++i) {
-        const ah::Vec3 a = corners[i];
-        const ah::Vec3 b = corners[i + 1];
-        for (std::size_t d = 0; d < doorways_.size(); ++d) {
-            const Doorway& door = doorways_[d];
-            const float da = flatDot(a - door.centre, door.across);
-            const float db = flatDot(b - door.centre, door.across);
-            if ((da < 0.0f) == (db < 0.0f) || !sameFloor(a, door.centre)) {
-                continue;
-            }
-            const float t = da / (da - db);
-            if (flatDistance(a + (b - a) * t, door.centre) > kDoorwayHalfWidth) {
-                continue;
-            }
-            crossings[i].push_back({t, static_cast<int>(d), db > da ? 1.0f : -1.0f});
-            crossed[d] = true;
-        }
-        std::sort(crossings[i].begin(), crossings[i].end(),
-                  [](const Crossing& x, const Crossing& y) { return x.t < y.t; });
-    }
+    const std::vector<DoorCrossing> crossings = crossingsOf(corners, doorways_);
     auto nearCrossedDoorway = [&](ah::Vec3 p) {
-        for (std::size_t d = 0; d < doorways_.size(); ++d) {
-            if (crossed[d] && sameFloor(p, doorways_[d].centre) &&
-                flatDistance(p, doorways_[d].centre) < kDoorFrameReach) {
-                return true;
-            }
-        }
-        return false;
+        return std::any_of(crossings.begin(), crossings.end(), [&](const DoorCrossing& c) {
+            const ah::Vec3 centre = doorways_[c.doorway].centre;
+            return sameFloor(p, centre) && flatDistance(p, centre) < kDoorFrameReach;
+        });
     };
+    auto crossing = crossings.begin();
     for (std::size_t i = 0; i < corners.size(); ++i) {
         // The start is where the bot stands and the end where it goes: both stay.
         const bool ends = i == 0 || i + 1 == corners.size();
         if (ends || !nearCrossedDoorway(corners[i])) {
             way.push_back({corners[i], -1, {}});
         }
-        for (const Crossing& c : crossings[i]) {
-            const Doorway& door = doorways_[static_cast<std::size_t>(c.doorway)];
-            const ah::Vec3 through = door.across * c.side;
+        for (; crossing != crossings.end() && crossing->corner == i; ++crossing) {
+            const int index = static_cast<int>(crossing->doorway);
+            const Doorway& door = doorways_[crossing->doorway];
+            const ah::Vec3 through = door.across * crossing->side;
             const ah::Vec3 approach = door.centre - through * kDoorApproach;
             const ah::Vec3 last = way.back().at;
             const float lateral =
@@ -188,9 +145,9 @@ PathWalker::throughDoorways(const std::vector<ah::Vec3>& corners) const {
             const bool linedUp =
                 lateral < kLinedUp && flatDot(door.centre - last, through) < kDoorApproach;
             if (!linedUp) {
-                way.push_back({approach, c.doorway, through});
+                way.push_back({approach, index, through});
             }
-            way.push_back({door.centre, c.doorway, through});
+            way.push_back({door.centre, index, through});
             way.push_back({door.centre + through * kDoorApproach, -1, {}});
         }
     }
@@ -256,7 +213,20 @@ void PathWalker::step(bool hurry) {
         return;
     }
     passReachedWaypoints();
+    if (shutting_ >= 0) {
+        const Doorway& d = doorways_[static_cast<std::size_t>(shutting_)];
+        if (d.door && d.door->isOpen && engine_.time().gameTime() < shutUntil_) {
+            controls_.run(false);
+            shut(d);
+            return;
+        }
+        shutting_ = -1;
+    }
     const Waypoint& next = way_[next_];
+    if (next.doorway >= 0 && shutDoorAcross(doorways_[static_cast<std::size_t>(next.doorway)])) {
+        controls_.run(false);
+        return;
+    }
     if (next.doorway >= 0 &&
         workTheDoor(doorways_[static_cast<std::size_t>(next.doorway)], next.through)) {
         controls_.run(false);
@@ -277,22 +247,15 @@ bool PathWalker::workTheDoor(const Doorway& d, ah::Vec3 through) {
     const float distance = flatDistance(feet, d.centre);
     // The buttons come only with a view of the door itself, not of its frame: from straight
     // in front, out of the leaf's swing.
-    const ah::Vec3 spot = d.centre - through * kDoorStandOff;
+    // In a corridor narrower than that, as far back as the mesh goes.
+    const ah::Vec3 wanted = d.centre - through * kDoorStandOff;
+    const ah::Vec3 spot = navigation_.nearestPoint(wanted, kStandOffBox).value_or(wanted);
     if (flatDistance(feet, spot) > kOnTheSpot) {
         keepMoving(spot, false);
         return true;
     }
     const double now = engine_.time().gameTime();
     const bool mayTap = now - lastTap_ > kTapInterval;
-    if (std::getenv("AH_BOT_DOOR")) { // DEBUG-TRACE
-        std::fprintf(stderr,
-                     "DOOR t=%.2f centre=(%.2f,%.2f) open=%d passable=%d locked=%d dist=%.2f "
-                     "aimed=%d button=%d yaw=%.1f\n",
-                     now, d.centre.x, d.centre.z, d.door->isOpen, d.passable(), d.locked(),
-                     distance, player_.targetDoor.get() == d.door.get(),
-                     ui_.doorButton && ui_.doorButton->activeInHierarchy(),
-                     controls_.yawTo(d.centre));
-    }
     if (d.locked()) {
         if (!player_.hasKey) {
             blocked_ = true;
@@ -320,12 +283,42 @@ bool PathWalker::workTheDoor(const Doorway& d, ah::Vec3 through) {
     return true;
 }
 
+bool PathWalker::shutDoorAcross(const Doorway& d) {
+    const auto across = std::find_if(doorways_.begin(), doorways_.end(),
+                                     [&](const Doorway& other) { return other.leafBlocks(d); });
+    if (across == doorways_.end()) {
+        return false;
+    }
+    shut(*across);
+    return true;
+}
+
+void PathWalker::shut(const Doorway& d) {
+    const ah::Transform& leaf = d.door->transform();
+    controls_.lookAt(leaf.position() + leaf.right() * kLeafMiddle + ah::kUp * kDoorAimHeight,
+                     kMaxTurn);
+    const double now = engine_.time().gameTime();
+    if (player_.targetDoor.get() == d.door.get() && ui_.doorButton &&
+        ui_.doorButton->activeInHierarchy() && now - lastTap_ > kTapInterval) {
+        controls_.tap(ah::input::kUse);
+        lastTap_ = now;
+    }
+}
+
 void PathWalker::keepMoving(ah::Vec3 towards, bool hurry) {
     const double now = engine_.time().gameTime();
     if (now < backOffUntil_) {
         controls_.run(false);
         controls_.move(kBackOffStick, sidestep_);
         return;
+    }
+    heldShortOf_ = towards;
+    if (detour_ &&
+        (now > detourUntil_ || flatDistance(controls_.feet(), *detour_) < kCornerReach)) {
+        detour_.reset();
+    }
+    if (detour_) {
+        towards = *detour_;
     }
     controls_.lookAt(towards + ah::kUp * kEyeHeight, kMaxTurn);
     const float yaw = std::abs(controls_.yawTo(towards));
@@ -364,7 +357,48 @@ bool PathWalker::stuck() {
     if (++stuckCount_ % kJumpEvery == 0) {
         controls_.tap(ah::input::kJump);
     }
+    const bool sameTarget = flatDistance(heldShortOf_, lastHeldShortOf_) < kSameTarget;
+    lastHeldShortOf_ = heldShortOf_;
+    stuckHere_ = sameTarget ? stuckHere_ + 1 : 1;
+    if (stuckHere_ >= kStuckBeforeDetour) {
+        ah::Vec3 ahead = heldShortOf_ - feet;
+        ahead.y = 0.0f;
+        const float length = glm::length(ahead);
+        const ah::Vec3 before = length > 1e-3f ? feet + ahead * (kLeafAhead / length) : feet;
+        const auto leaf = std::find_if(doorways_.begin(), doorways_.end(), [&](const Doorway& d) {
+            return d.leafNear(before, kLeafHolds);
+        });
+        if (leaf != doorways_.end() && stuckHere_ == kStuckBeforeDetour) {
+            shutting_ = static_cast<int>(leaf - doorways_.begin());
+            shutUntil_ = now + kShutSeconds;
+        } else {
+            stepRound(heldShortOf_, stuckHere_ - kStuckBeforeDetour);
+        }
+    }
     return true;
+}
+
+void PathWalker::stepRound(ah::Vec3 target, int attempt) {
+    const ah::Vec3 feet = controls_.feet();
+    ah::Vec3 ahead = target - feet;
+    ahead.y = 0.0f;
+    if (glm::length(ahead) < 1e-3f) {
+        ahead = ah::Vec3(0.0f, 0.0f, 1.0f);
+    }
+    ahead = glm::normalize(ahead);
+    constexpr int kBearings = static_cast<int>(std::size(kDetourBearings));
+    for (int i = 0; i < kBearings; ++i) {
+        const float a = glm::radians(kDetourBearings[(attempt + i) % kBearings]);
+        const ah::Vec3 side(ahead.x * std::cos(a) - ahead.z * std::sin(a), 0.0f,
+                            ahead.x * std::sin(a) + ahead.z * std::cos(a));
+        const std::optional<ah::Vec3> p =
+            navigation_.nearestPoint(feet + side * kDetourStep, kStandOffBox);
+        if (p && sameFloor(*p, feet) && flatDistance(*p, feet) > kLeastDetour) {
+            detour_ = *p;
+            detourUntil_ = backOffUntil_ + kDetourSeconds;
+            return;
+        }
+    }
 }
 
 } // namespace app

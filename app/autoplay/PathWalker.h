@@ -1,8 +1,10 @@
 #pragma once
 
 #include "app/autoplay/Doorway.h"
+#include "app/autoplay/WayFinder.h"
 #include "platform/engine/Math.h"
 
+#include <optional>
 #include <vector>
 
 namespace ah {
@@ -44,12 +46,13 @@ public:
     bool blocked() const { return blocked_; }
     ah::Vec3 destination() const { return destination_; }
 
-    // The length of the shortest walk between two points; infinity without one.
-    float walkLength(ah::Vec3 from, ah::Vec3 to) const;
-    // Whether that walk goes through a door that is still locked.
-    bool crossesLockedDoor(ah::Vec3 from, ah::Vec3 to) const;
-    // How many closed doors it goes through.
-    int closedDoorsOn(ah::Vec3 from, ah::Vec3 to) const;
+    // The length of the bot's walk between two points along the mesh's way; infinity without
+    // one, or with a padlocked door on it.
+    float walkLength(ah::Vec3 from, ah::Vec3 to) const { return ways_.straightLength(from, to); }
+    // The same, or the way round the padlocks.
+    float roundLength(ah::Vec3 from, ah::Vec3 to) const { return ways_.walkLength(from, to); }
+    // There is a walk, but only through a padlocked door.
+    bool needsKey(ah::Vec3 from, ah::Vec3 to) const { return ways_.needsKey(from, to); }
 
 private:
     struct Waypoint {
@@ -63,8 +66,14 @@ private:
     void passReachedWaypoints();
     // Stands square in front of a closed door and opens it; false once it stands open.
     bool workTheDoor(const Doorway& d, ah::Vec3 through);
+    // Shuts a door standing open across the doorway; false when none does.
+    bool shutDoorAcross(const Doorway& d);
+    // Looks at the open leaf and presses the door button when it comes.
+    void shut(const Doorway& d);
     void keepMoving(ah::Vec3 towards, bool hurry);
     bool stuck();
+    // A step to one side of the way (the `attempt`th of a few bearings) before going on.
+    void stepRound(ah::Vec3 target, int attempt);
 
     ah::Engine& engine_;
     ah::NavigationSystem& navigation_;
@@ -72,6 +81,7 @@ private:
     game::FirstPersonController& player_;
     game::UIController& ui_;
     std::vector<Doorway> doorways_;
+    WayFinder ways_;
     ah::Vec3 destination_{0.0f};
     std::vector<Waypoint> way_;
     std::size_t next_ = 0;
@@ -85,6 +95,13 @@ private:
     double backOffUntil_ = 0.0;
     float sidestep_ = 1.0f;
     int stuckCount_ = 0;
+    ah::Vec3 heldShortOf_{0.0f};
+    ah::Vec3 lastHeldShortOf_{0.0f};
+    int stuckHere_ = 0;
+    std::optional<ah::Vec3> detour_;
+    double detourUntil_ = 0.0;
+    int shutting_ = -1; // the doorway whose open leaf holds the bot
+    double shutUntil_ = 0.0;
 };
 
 } // namespace app

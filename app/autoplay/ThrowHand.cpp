@@ -11,9 +11,6 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/Slider.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 namespace app {
 
 namespace {
@@ -81,12 +78,6 @@ void ThrowHand::aim() {
     // Level aim: the throw itself lifts the item.
     controls_.lookAt({lead.x, controls_.eye().y, lead.z}, kAimTurn);
     backAway();
-    if (std::getenv("AH_BOT_AIM")) { // DEBUG-TRACE
-        const ah::Vec3 f = player_.transform().forward();
-        std::fprintf(stderr, "AIM t=%.2f yaw=%.1f fwd=(%.2f,%.2f) room=%d gauge=%.2f\n", now,
-                     controls_.yawTo(lead), f.x, f.z, roomBehind(),
-                     ui_.throwForceSlider ? ui_.throwForceSlider->value() : -1.0f);
-    }
     if (!charging_) {
         return;
     }
@@ -100,13 +91,6 @@ void ThrowHand::aim() {
         return;
     }
     if (const std::optional<Lob> lob = wouldHit()) {
-        if (std::getenv("AH_BOT_TRACE")) { // DEBUG-TRACE
-            std::fprintf(
-                stderr,
-                "THROW t=%.2f gauge=%.3f d=%.1f closest=%.2f at %.2f s speed %.2f ev=(%.1f,%.1f)\n",
-                now, ui_.throwForceSlider->value(), glm::distance(enemy_.feet(), controls_.feet()),
-                lob->closest, lob->seconds, lob->speed, enemy_.velocity().x, enemy_.velocity().z);
-        }
         controls_.release(ah::input::kThrow);
         charging_ = false;
         followThroughUntil_ = now + lob->seconds + kFollowThroughMargin;

@@ -9,10 +9,9 @@ namespace app {
 
 namespace {
 
-// The walk ends this near the point when the point lies beside the mesh (on a desk, in a
-// locker), and on its floor.
 constexpr float kEndsNear = 1.5f;
 constexpr float kStoreyGap = 1.2f;
+constexpr ah::Vec3 kBeside{0.5f, 1.0f, 0.5f};
 
 } // namespace
 
@@ -24,11 +23,20 @@ float pathLength(const std::vector<ah::Vec3>& path) {
     return length;
 }
 
+bool reaches(const std::vector<ah::Vec3>& path, ah::Vec3 to) {
+    return !path.empty() && std::abs(path.back().y - to.y) < kStoreyGap &&
+           glm::length(ah::Vec2(path.back().x - to.x, path.back().z - to.z)) < kEndsNear;
+}
+
+std::vector<ah::Vec3> findPathBeside(const ah::NavigationSystem& navigation, ah::Vec3 from,
+                                     ah::Vec3 to) {
+    auto beside = [&](ah::Vec3 p) { return navigation.nearestPoint(p, kBeside).value_or(p); };
+    return navigation.findPath(beside(from), beside(to));
+}
+
 float walkLength(const ah::NavigationSystem& navigation, ah::Vec3 from, ah::Vec3 to) {
-    const std::vector<ah::Vec3> path = navigation.findPath(from, to);
-    const bool gets = !path.empty() && std::abs(path.back().y - to.y) < kStoreyGap &&
-                      glm::length(ah::Vec2(path.back().x - to.x, path.back().z - to.z)) < kEndsNear;
-    return gets ? pathLength(path) : std::numeric_limits<float>::infinity();
+    const std::vector<ah::Vec3> path = findPathBeside(navigation, from, to);
+    return reaches(path, to) ? pathLength(path) : std::numeric_limits<float>::infinity();
 }
 
 } // namespace app

@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/Runtime.h"
+#include "game/player/FirstPersonController.h"
+#include "platform/engine/Engine.h"
 #include "platform/input/InputNames.h"
 #include "platform/input/InputSystem.h"
 
@@ -54,6 +56,44 @@ TEST(RecordReplay, TheCommandLineRecordsARunAndReplaysItFrameForFrame) {
     ASSERT_EQ(again.start(), "");
     EXPECT_EQ(runLog(again, 100, false), recorded);
     EXPECT_TRUE(again.engine().quitRequested()) << "the replay ends the run after its 40 frames";
+    std::filesystem::remove(file);
+}
+
+// Where a run left the player, and whether it won.
+struct Ending {
+    ah::Vec3 at{0.0f};
+    bool won = false;
+};
+
+Ending playToTheEnd(Runtime& runtime) {
+    while (!runtime.engine().quitRequested()) {
+        runtime.frame();
+    }
+    Ending e;
+    if (ah::SceneObject* p = runtime.engine().scenes().findByTag("Player")) {
+        e.at = p->transform().position();
+        e.won = p->getComponent<game::FirstPersonController>()->isGameWon;
+    }
+    return e;
+}
+
+TEST(RecordReplay, TheBotsRunOfOneLevelReplaysToTheSameWin) {
+    const auto file = tempFile("autoplay");
+    Ending recorded;
+    {
+        Runtime run(parsed({"--headless", "--autoplay", "--scene", "2", "--seed", "1", "--record",
+                            file.string()}));
+        run.engine().log().setEcho(false);
+        ASSERT_EQ(run.start(), "");
+        recorded = playToTheEnd(run);
+    }
+    ASSERT_TRUE(recorded.won) << "the bot wins level 2 with seed 1";
+    Runtime again(parsed({"--headless", "--scene", "2", "--seed", "1", "--replay", file.string()}));
+    again.engine().log().setEcho(false);
+    ASSERT_EQ(again.start(), "");
+    const Ending replayed = playToTheEnd(again);
+    EXPECT_TRUE(replayed.won);
+    EXPECT_EQ(replayed.at, recorded.at);
     std::filesystem::remove(file);
 }
 

@@ -70,9 +70,9 @@ ah::UiInputFrame interfaceFrame(ah::InputSystem& input, const ah::RenderSystem& 
     for (const ah::Pointer& p : input.pointers()) {
         frame.pointers.push_back({p.id, p.position, p.down, p.pressed, p.released});
     }
-    for (std::string_view name : {ah::input::kUse, ah::input::kRun, ah::input::kThrow,
-                                  ah::input::kEat, ah::input::kHide, ah::input::kPause,
-                                  ah::input::kJump}) {
+    for (std::string_view name :
+         {ah::input::kUse, ah::input::kRun, ah::input::kThrow, ah::input::kEat, ah::input::kHide,
+          ah::input::kPause, ah::input::kJump}) {
         const ah::ButtonState b = input.interfaceButton(name);
         if (b.down) {
             frame.buttonsDown.emplace_back(name);
@@ -130,7 +130,8 @@ std::string Runtime::addSystems() {
     }
     // The order is the frame's: input first, then the interface's events, physics and
     // navigation, animation, sound, drawing; the settings store commits last.
-    auto& input = engine_->addSystem<ah::InputSystem>(*engine_, ah::InputSystemDesc{!options_.headless});
+    auto& input =
+        engine_->addSystem<ah::InputSystem>(*engine_, ah::InputSystemDesc{!options_.headless});
     if (options_.autoplay) {
         // Twenty minutes of game time to win a level, or it counts as timed out.
         autoplay_ = &engine_->addSystem<AutoplaySession>(*engine_, autoplayLevels(), 20.0 * 60.0);
@@ -183,7 +184,8 @@ std::vector<std::string> Runtime::autoplayLevels() const {
     // The levels are the scenes of the build list named by their number.
     std::vector<std::string> levels;
     for (const std::string& name : sceneConfig_.buildList) {
-        if (!name.empty() && std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        if (!name.empty() &&
+            std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; })) {
             levels.push_back(name);
         }
     }
@@ -249,12 +251,17 @@ std::string Runtime::start() {
     if (!error.empty()) {
         return error;
     }
-    if (!options_.scene.empty()) {
+    std::string first = options_.scene;
+    if (first.empty() && autoplay_ != nullptr && !autoplayLevels().empty()) {
+        first = autoplayLevels().front(); // the bot has no use for the boot splash
+    }
+    if (first.empty()) {
+        first = sceneConfig_.firstScene;
+    } else {
         // Straight into a scene, past the main menu that writes the first-run settings: a
         // fresh install would otherwise start a level with a look sensitivity of 0.
         game::StoredSettings::writeFirstRunDefaults(engine_->system<ah::SettingsStore>());
     }
-    const std::string first = options_.scene.empty() ? sceneConfig_.firstScene : options_.scene;
     return engine_->scenes().loadNow(first);
 }
 
@@ -273,7 +280,8 @@ void Runtime::frame() {
 
 int Runtime::run() {
     ah::RenderSystem& render = engine_->system<ah::RenderSystem>();
-    for (int n = 0; !engine_->quitRequested() && (options_.frames < 0 || n < options_.frames); ++n) {
+    for (int n = 0; !engine_->quitRequested() && (options_.frames < 0 || n < options_.frames);
+         ++n) {
         if (!options_.screenshot.empty() && n == options_.frames - 1) {
             render.requestCapture();
         }

@@ -4,6 +4,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/input/InputNames.h"
 #include "platform/input/InputSystem.h"
+#include "tests/support/TempDir.h"
 
 #include <filesystem>
 #include <fstream>
@@ -18,8 +19,14 @@ std::filesystem::path tempFile(const std::string& name) {
            ("afterhours-" + name + "-" + std::to_string(::getpid()) + ".rec");
 }
 
+// Each run gets a settings store of its own, and the ad switch is asked at a closed loopback
+// port: no run touches the user's settings or leaves the machine.
 Options parsed(std::vector<std::string> args) {
+    static const ah::test::TempDir stores;
+    static int runs = 0;
     args.insert(args.begin(), "afterhours");
+    args.insert(args.end(), {"--data-dir", (stores.path() / std::to_string(++runs)).string(),
+                             "--ad-switch-url", "http://127.0.0.1:9/ads.txt"});
     ParseResult r = parseCommandLine(args);
     EXPECT_TRUE(r.options) << r.message;
     return r.options.value_or(Options{});

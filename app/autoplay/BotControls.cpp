@@ -1,5 +1,6 @@
 #include "app/autoplay/BotControls.h"
 
+#include "app/autoplay/Ground.h"
 #include "game/interface/ControlTypeScript.h"
 #include "game/player/FirstPersonController.h"
 #include "platform/engine/Engine.h"
@@ -21,10 +22,6 @@ constexpr float kLeastSensitivity = 0.1f;
 constexpr float kTurnShare = 0.6f;
 // Beyond this the point counts as behind.
 constexpr float kTurnAbout = 150.0f;
-
-float flatDistance(ah::Vec3 a, ah::Vec3 b) {
-    return glm::length(ah::Vec2(a.x - b.x, a.z - b.z));
-}
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "app/autoplay/BotPlayer.h"
 
+#include "app/autoplay/Ground.h"
 #include "app/autoplay/RoutePlan.h"
 #include "app/autoplay/Walks.h"
 #include "game/enemy/EnemyControl.h"
@@ -75,10 +76,6 @@ constexpr float kLeaveDistance = 22.0f;
 constexpr float kLockerStepOut = 2.2f;
 // Eat when stamina runs this low while running matters.
 constexpr float kHungry = 35.0f;
-
-float flatDistance(ah::Vec3 a, ah::Vec3 b) {
-    return glm::length(ah::Vec2(a.x - b.x, a.z - b.z));
-}
 
 bool sameFloor(ah::Vec3 a, ah::Vec3 b) {
     return std::abs(a.y - b.y) < kStoreyGap;

@@ -1,5 +1,6 @@
 #include "app/autoplay/Doorway.h"
 
+#include "app/autoplay/Ground.h"
 #include "game/world/DoorContrScript.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
@@ -22,14 +23,6 @@ constexpr float kLeafInTheWay = 0.9f;
 // A walk that crosses a doorway's wall this near its middle goes through it.
 constexpr float kDoorwayHalfWidth = 0.8f;
 constexpr float kStoreyGap = 1.2f;
-
-float flatDistance(ah::Vec3 a, ah::Vec3 b) {
-    return glm::length(ah::Vec2(a.x - b.x, a.z - b.z));
-}
-
-float flatDot(ah::Vec3 a, ah::Vec3 b) {
-    return a.x * b.x + a.z * b.z;
-}
 
 ah::SceneObject* lockOn(ah::SceneObject& door) {
     for (ah::Transform* child : door.transform().children()) {

@@ -1,6 +1,7 @@
 #include "app/autoplay/PathWalker.h"
 
 #include "app/autoplay/BotControls.h"
+#include "app/autoplay/Ground.h"
 #include "app/autoplay/Walks.h"
 #include "game/interface/UIController.h"
 #include "game/player/FirstPersonController.h"
@@ -71,14 +72,6 @@ constexpr float kDetourBearings[] = {90.0f, -90.0f, 135.0f, -135.0f, 180.0f};
 constexpr float kLeafAhead = 0.5f;
 constexpr float kLeafHolds = 0.8f;
 constexpr double kShutSeconds = 2.0;
-
-float flatDistance(ah::Vec3 a, ah::Vec3 b) {
-    return glm::length(ah::Vec2(a.x - b.x, a.z - b.z));
-}
-
-float flatDot(ah::Vec3 a, ah::Vec3 b) {
-    return a.x * b.x + a.z * b.z;
-}
 
 bool sameFloor(ah::Vec3 a, ah::Vec3 b) {
     return std::abs(a.y - b.y) < kStoreyGap;

@@ -41,8 +41,14 @@ std::vector<std::string> runLog(Runtime& runtime, int frames, bool script) {
         runtime.frame();
     }
     std::vector<std::string> lines;
+    // The ad switch's refused connection is answered on a worker thread at whatever frame the
+    // socket answers: it is no part of what a recording replays.
+    const auto fromTheSwitch = [](const std::string& text) {
+        return text.find("127.0.0.1 port 9") != std::string::npos;
+    };
     for (const auto& l : runtime.engine().log().lines()) {
-        if (l.text.rfind("input:", 0) != 0 && l.text.rfind("audio:", 0) != 0) {
+        if (l.text.rfind("input:", 0) != 0 && l.text.rfind("audio:", 0) != 0 &&
+            !fromTheSwitch(l.text)) {
             lines.push_back(l.text);
         }
     }

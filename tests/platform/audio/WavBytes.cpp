@@ -20,36 +20,36 @@ void chunk(std::string& out, const char* id, const std::string& body) {
 }
 } // namespace
 
-std::string wavBytes(const WavSpec& spec, const std::vector<std::int16_t>& samples) {
+std::string wavBytes(const WavSpec& wav, const std::vector<std::int16_t>& samples) {
     std::string fmt;
-    put(fmt, spec.format, 2);
-    put(fmt, spec.channels, 2);
-    put(fmt, spec.rate, 4);
-    const std::uint16_t align = spec.blockAlign != 0
-                                    ? spec.blockAlign
-                                    : static_cast<std::uint16_t>(spec.channels * spec.bits / 8);
-    put(fmt, spec.rate * align, 4);
+    put(fmt, wav.format, 2);
+    put(fmt, wav.channels, 2);
+    put(fmt, wav.rate, 4);
+    const std::uint16_t align = wav.blockAlign != 0
+                                    ? wav.blockAlign
+                                    : static_cast<std::uint16_t>(wav.channels * wav.bits / 8);
+    put(fmt, wav.rate * align, 4);
     put(fmt, align, 2);
-    put(fmt, spec.bits, 2);
+    put(fmt, wav.bits, 2);
     std::string data;
     for (std::int16_t s : samples) {
-        if (spec.bits == 8) {
+        if (wav.bits == 8) {
             data.push_back(static_cast<char>((s >> 8) + 128));
         } else {
             put(data, static_cast<std::uint16_t>(s), 2);
         }
     }
     std::string body = "WAVE";
-    if (spec.extraChunk) {
+    if (wav.extraChunk) {
         chunk(body, "LIST", "odd");
     }
-    if (spec.dataFirst) {
+    if (wav.dataFirst) {
         chunk(body, "data", data);
     }
-    if (spec.formatChunk) {
+    if (wav.formatChunk) {
         chunk(body, "fmt ", fmt);
     }
-    if (!spec.dataFirst) {
+    if (!wav.dataFirst) {
         chunk(body, "data", data);
     }
     std::string out = "RIFF";

@@ -18,7 +18,7 @@ struct WavSpec {
     bool extraChunk = false;
 };
 
-std::string wavBytes(const WavSpec& spec, const std::vector<std::int16_t>& samples);
+std::string wavBytes(const WavSpec& wav, const std::vector<std::int16_t>& samples);
 // A mono 16-bit clip of `seconds` of a quiet tone at 8 kHz.
 std::string toneWav(double seconds);
 

@@ -20,12 +20,12 @@ TEST(WavReader, ReadsSixteenBitMono) {
 }
 
 TEST(WavReader, ReadsEightBitStereoPastOtherChunks) {
-    WavSpec spec;
-    spec.channels = 2;
-    spec.bits = 8;
-    spec.extraChunk = true; // an odd-sized chunk, padded, before the format
+    WavSpec wav;
+    wav.channels = 2;
+    wav.bits = 8;
+    wav.extraChunk = true; // an odd-sized chunk, padded, before the format
     std::string error;
-    const AudioClipRef clip = readWav(wavBytes(spec, {0, 256, -256, 32512}), "pair", error);
+    const AudioClipRef clip = readWav(wavBytes(wav, {0, 256, -256, 32512}), "pair", error);
     ASSERT_TRUE(clip) << error;
     EXPECT_EQ(clip->channels(), 2);
     EXPECT_EQ(clip->frameCount(), 2u);
@@ -49,9 +49,9 @@ TEST_P(BrokenWavs, AreRefusedWithTheReason) {
 
 std::string with(std::function<void(WavSpec&)> change,
                  std::vector<std::int16_t> samples = {1, 2, 3, 4}) {
-    WavSpec spec;
-    change(spec);
-    return wavBytes(spec, samples);
+    WavSpec wav;
+    change(wav);
+    return wavBytes(wav, samples);
 }
 
 INSTANTIATE_TEST_SUITE_P(

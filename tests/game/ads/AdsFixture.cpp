@@ -4,27 +4,22 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <thread>
 
 namespace game::test {
 
-AdsFixture::AdsFixture() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ah-ads-XXXXXX").string();
-    dataDir = ::mkdtemp(pattern.data());
-    // Class-wide values outlive a test; each test starts from an app that has just started.
+void resetAdsClassValues() {
     ADSControl::Instance.reset();
     ADSControl::adsSwitchedOff = false;
     ADSControl::adSwitchUrl.clear();
     ADSControl::zorvoInterPlacement.clear();
     ADSControl::zorvoRewardPlacement.clear();
     ADSControl::zorvoBannerPlacement.clear();
-    server.hold(200, "on");
 }
 
-AdsFixture::~AdsFixture() {
-    h.reset();
-    std::filesystem::remove_all(dataDir);
+AdsFixture::AdsFixture() {
+    resetAdsClassValues();
+    server.hold(200, "on");
 }
 
 ah::BuildSettings AdsFixture::buildSettings() {
@@ -53,7 +48,7 @@ void AdsFixture::makeEngine(ah::WebClientDef web) {
     engine.addSystem<ah::WebClient>(web);
     engine.addSystem<ah::AdNetworks>(engine.time(), settings, std::move(scriptedZorvo),
                                      std::move(scriptedAdmob));
-    engine.addSystem<ah::SettingsStore>(engine.log(), dataDir);
+    engine.addSystem<ah::SettingsStore>(engine.log(), dataDir.path());
 }
 
 void AdsFixture::start(const std::string& scene) {

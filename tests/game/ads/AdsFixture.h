@@ -8,6 +8,7 @@
 #include "platform/web/WebClient.h"
 #include "tests/platform/web/LoopbackHttpServer.h"
 #include "tests/support/EngineHarness.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -15,6 +16,9 @@
 #include <vector>
 
 namespace game::test {
+
+// Class-wide values outlive a test; each test starts from an app that has just started.
+void resetAdsClassValues();
 
 // The ad controller in a headless engine with a real settings store (in a temporary folder),
 // a real web client talking to a loopback switch server, and the scripted ad networks.
@@ -29,7 +33,6 @@ protected:
         { "name": "Ads", "components": [ { "type": "ADSControl" } ] } ] })";
 
     AdsFixture();
-    ~AdsFixture() override;
 
     static ah::BuildSettings buildSettings();
     // Adds the systems; the switch server holds its answer unless a test says otherwise.
@@ -46,7 +49,7 @@ protected:
     std::vector<std::string> logTexts() const;
     int callsOf(const std::vector<std::string>& calls, const std::string& call) const;
 
-    std::filesystem::path dataDir;
+    ah::test::TempDir dataDir;
     ah::test::LoopbackHttpServer server;
     std::unique_ptr<ah::test::EngineHarness> h;
     ah::ScriptedZorvoAds* zorvo = nullptr;

@@ -4,8 +4,10 @@
 #include "platform/adsdk/NullAdPresenter.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/web/WebClient.h"
+#include "tests/game/ads/AdsFixture.h"
 #include "tests/platform/web/LoopbackHttpServer.h"
 #include "tests/support/EngineHarness.h"
+#include "tests/support/TempDir.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -19,20 +21,8 @@ namespace {
 class SandboxAds : public ::testing::Test {
 protected:
     SandboxAds() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "ah-sandbox-XXXXXX").string();
-        dataDir = ::mkdtemp(pattern.data());
-        ADSControl::Instance.reset();
-        ADSControl::adsSwitchedOff = false;
-        ADSControl::adSwitchUrl.clear();
-        ADSControl::zorvoInterPlacement.clear();
-        ADSControl::zorvoRewardPlacement.clear();
-        ADSControl::zorvoBannerPlacement.clear();
+        resetAdsClassValues();
         server.answer(200, "on");
-    }
-    ~SandboxAds() override {
-        h.reset();
-        std::filesystem::remove_all(dataDir);
     }
 
     void run(const std::string& zorvoFill) {
@@ -49,7 +39,7 @@ protected:
         auto& networks = engine.addSystem<ah::AdNetworks>(
             engine.time(), settings, std::make_unique<ah::NullAdPresenter>(&engine.log()));
         presenter = static_cast<ah::NullAdPresenter*>(networks.presenter());
-        engine.addSystem<ah::SettingsStore>(engine.log(), dataDir);
+        engine.addSystem<ah::SettingsStore>(engine.log(), dataDir.path());
         ASSERT_EQ(h->scenes().loadNow("sandbox_ads"), "");
         h->seconds(28.0);
         // The switch answers in real time, which the fixed frames do not wait for; the bound
@@ -76,7 +66,7 @@ protected:
                << "never said \"" << expected[next] << "\" in its place";
     }
 
-    std::filesystem::path dataDir;
+    ah::test::TempDir dataDir;
     ah::test::LoopbackHttpServer server;
     std::unique_ptr<ah::test::EngineHarness> h;
     ah::NullAdPresenter* presenter = nullptr;

@@ -9,4 +9,8 @@ namespace ah::test {
 // (JSON objects, comma separated); `canvas` false leaves the interface out.
 std::string playerRoom(const std::string& extra = "", bool canvas = true);
 
+// The player built by hand, without its template: the body, the audio source, the controller
+// and the camera whose only child is the hold point. One JSON object.
+std::string barePlayer();
+
 } // namespace ah::test

@@ -8,8 +8,9 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiSystem.h"
-#include "tests/support/TempDir.h"
 #include "tests/support/EngineHarness.h"
+#include "tests/support/PlayerRoom.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -30,13 +31,8 @@ std::string levelWithCanvas(const std::string& controllerFields) {
     return R"({ "objects": [
       { "name": "Floor", "position": [0, -0.05, 0],
         "components": [ { "type": "BoxCollider", "size": [20, 0.1, 20] } ] },
-      { "name": "Player", "tag": "Player",
-        "components": [ { "type": "CharacterBody", "center": [0, 0.9, 0], "radius": 0.35, "height": 1.8 },
-                        { "type": "AudioSource" },
-                        { "type": "FirstPersonController", "holdPoint": "./Eye/HoldPoint" } ],
-        "children": [ { "name": "Eye", "tag": "MainCamera", "position": [0, 1.65, 0],
-                        "components": [ { "type": "Camera" } ],
-                        "children": [ { "name": "HoldPoint", "position": [0.3, -0.3, -0.7] } ] } ] },
+      )" + ah::test::barePlayer() +
+           R"(,
       { "name": "Canvas", "template": "level_canvas",
         "components": [ { "type": "UIController")" +
            controllerFields + R"( } ] } ] })";

@@ -10,6 +10,7 @@
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiSystem.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/PlayerRoom.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -27,19 +28,14 @@ const char* const kLocalisedScenes[] = {"Boot",        "MainMenu",     "Loading"
                                         "LevelSelect", kLevelInterface};
 
 // The level interface with the least of a level its buttons reach: the player.
-const char* const kLevelInterfaceScene = R"({ "objects": [
-  { "name": "Player", "tag": "Player",
-    "components": [ { "type": "CharacterBody", "center": [0, 0.9, 0], "radius": 0.35, "height": 1.8 },
-                    { "type": "AudioSource" },
-                    { "type": "FirstPersonController", "holdPoint": "./Eye/HoldPoint" } ],
-    "children": [ { "name": "Eye", "tag": "MainCamera", "position": [0, 1.65, 0],
-                    "components": [ { "type": "Camera" } ],
-                    "children": [ { "name": "HoldPoint", "position": [0.3, -0.3, -0.7] } ] } ] },
-  { "name": "Canvas", "template": "level_canvas" } ] })";
+std::string levelInterfaceScene() {
+    return R"({ "objects": [ )" + ah::test::barePlayer() +
+           R"(, { "name": "Canvas", "template": "level_canvas" } ] })";
+}
 
 void load(GameHarness& game, const std::string& scene) {
     if (scene == kLevelInterface) {
-        game.loadScene(scene, kLevelInterfaceScene);
+        game.loadScene(scene, levelInterfaceScene());
     } else {
         game.loadContentScene(scene);
     }

@@ -5,17 +5,6 @@
 namespace ah::test {
 namespace {
 
-// A 30 x 30 floor with its top at y = 0.
-LevelText floorLevel() {
-    LevelText level;
-    level.box("Floor", {0, -0.5f, 0}, {30, 1, 30});
-    return level;
-}
-
-float horizontalDistance(Vec3 a, Vec3 b) {
-    return glm::length(Vec2(a.x - b.x, a.z - b.z));
-}
-
 TEST_F(NavigationTest, AnAgentWalksAroundAWallToItsDestinationAndStopsThere) {
     // A wall from x = -5 to 5 across the straight line between start and goal.
     h.loadScene("s", floorLevel().box("Wall", {0, 1.5f, 0}, {10, 3, 0.3f}).agent({0, 0, 5}).text());

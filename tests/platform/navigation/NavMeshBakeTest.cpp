@@ -5,16 +5,6 @@
 namespace ah::test {
 namespace {
 
-LevelText floorLevel() {
-    LevelText level;
-    level.box("Floor", {0, -0.5f, 0}, {30, 1, 30});
-    return level;
-}
-
-float horizontalDistance(Vec3 a, Vec3 b) {
-    return glm::length(Vec2(a.x - b.x, a.z - b.z));
-}
-
 TEST_F(NavigationTest, TheBakeUsesStaticSolidGeometryOnly) {
     const std::string crate = R"({ "name": "Crate", "position": [2, 0.5, 0], "components": [
         { "type": "BoxCollider", "size": [2, 1, 2] }, { "type": "Rigidbody" } ] })";

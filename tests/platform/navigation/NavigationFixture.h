@@ -50,6 +50,17 @@ private:
     std::vector<std::string> objects_;
 };
 
+// A 30 x 30 floor with its top at y = 0.
+inline LevelText floorLevel() {
+    LevelText level;
+    level.box("Floor", {0, -0.5f, 0}, {30, 1, 30});
+    return level;
+}
+
+inline float horizontalDistance(Vec3 a, Vec3 b) {
+    return glm::length(Vec2(a.x - b.x, a.z - b.z));
+}
+
 class NavigationTest : public ::testing::Test {
 protected:
     NavigationTest() {

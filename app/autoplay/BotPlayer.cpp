@@ -21,7 +21,6 @@ namespace app {
 namespace {
 
 constexpr float kNoWay = std::numeric_limits<float>::infinity();
-constexpr float kStoreyGap = 1.2f;
 constexpr float kEyeHeight = 1.62f;
 // How far along its way the bot makes sure the enemy will not see it.
 constexpr float kLookAhead = 7.0f;
@@ -76,10 +75,6 @@ constexpr float kLeaveDistance = 22.0f;
 constexpr float kLockerStepOut = 2.2f;
 // Eat when stamina runs this low while running matters.
 constexpr float kHungry = 35.0f;
-
-bool sameFloor(ah::Vec3 a, ah::Vec3 b) {
-    return std::abs(a.y - b.y) < kStoreyGap;
-}
 
 } // namespace
 

@@ -22,7 +22,6 @@ constexpr float kLeafLength = 0.94f;
 constexpr float kLeafInTheWay = 0.9f;
 // A walk that crosses a doorway's wall this near its middle goes through it.
 constexpr float kDoorwayHalfWidth = 0.8f;
-constexpr float kStoreyGap = 1.2f;
 
 ah::SceneObject* lockOn(ah::SceneObject& door) {
     for (ah::Transform* child : door.transform().children()) {
@@ -58,8 +57,7 @@ bool Doorway::leafBlocks(const Doorway& other) const {
     }
     const ah::Transform& leaf = door->transform();
     const ah::Vec3 edge = leaf.position() + leaf.right() * kLeafLength;
-    return std::abs(edge.y - other.centre.y) < kStoreyGap &&
-           flatDistance(edge, other.centre) < kLeafInTheWay;
+    return sameFloor(edge, other.centre) && flatDistance(edge, other.centre) < kLeafInTheWay;
 }
 
 bool Doorway::leafNear(ah::Vec3 at, float within) const {
@@ -71,7 +69,7 @@ bool Doorway::leafNear(ah::Vec3 at, float within) const {
     const ah::Vec3 along = leaf.right() * kLeafLength;
     const float t = std::clamp(flatDot(at - hingeEnd, along) / flatDot(along, along), 0.0f, 1.0f);
     const ah::Vec3 nearest = hingeEnd + along * t;
-    return std::abs(nearest.y - at.y) < kStoreyGap && flatDistance(nearest, at) < within;
+    return sameFloor(nearest, at) && flatDistance(nearest, at) < within;
 }
 
 std::vector<DoorCrossing> crossingsOf(const std::vector<ah::Vec3>& corners,
@@ -85,7 +83,7 @@ std::vector<DoorCrossing> crossingsOf(const std::vector<ah::Vec3>& corners,
             const Doorway& door = doorways[d];
             const float da = flatDot(a - door.centre, door.across);
             const float db = flatDot(b - door.centre, door.across);
-            if ((da < 0.0f) == (db < 0.0f) || std::abs(a.y - door.centre.y) >= kStoreyGap) {
+            if ((da < 0.0f) == (db < 0.0f) || !sameFloor(a, door.centre)) {
                 continue;
             }
             const float t = da / (da - db);

@@ -2,6 +2,8 @@
 
 #include "platform/engine/Math.h"
 
+#include <cmath>
+
 namespace app {
 
 // Measures on the ground plane: how far apart two places are for a walker, whatever their
@@ -12,6 +14,12 @@ inline float flatDistance(ah::Vec3 a, ah::Vec3 b) {
 
 inline float flatDot(ah::Vec3 a, ah::Vec3 b) {
     return a.x * b.x + a.z * b.z;
+}
+
+// Heights further apart than a storey's gap are on different floors.
+inline bool sameFloor(ah::Vec3 a, ah::Vec3 b) {
+    constexpr float kStoreyGap = 1.2f;
+    return std::abs(a.y - b.y) < kStoreyGap;
 }
 
 } // namespace app

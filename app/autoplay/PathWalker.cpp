@@ -26,8 +26,6 @@ constexpr float kCornerReach = 0.35f;
 constexpr double kReplanSeconds = 0.5;
 // A destination that moved this far is a new one.
 constexpr float kNewDestination = 0.5f;
-// Heights further apart than this are on different floors.
-constexpr float kStoreyGap = 1.2f;
 // The mesh's corners this near a doorway's middle belong to its frame; the walk lines up
 // this far before the doorway instead and goes straight through.
 constexpr float kDoorFrameReach = 1.0f;
@@ -72,10 +70,6 @@ constexpr float kDetourBearings[] = {90.0f, -90.0f, 135.0f, -135.0f, 180.0f};
 constexpr float kLeafAhead = 0.5f;
 constexpr float kLeafHolds = 0.8f;
 constexpr double kShutSeconds = 2.0;
-
-bool sameFloor(ah::Vec3 a, ah::Vec3 b) {
-    return std::abs(a.y - b.y) < kStoreyGap;
-}
 
 } // namespace
 

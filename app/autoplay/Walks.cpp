@@ -1,5 +1,6 @@
 #include "app/autoplay/Walks.h"
 
+#include "app/autoplay/Ground.h"
 #include "platform/navigation/NavigationSystem.h"
 
 #include <cmath>
@@ -10,7 +11,6 @@ namespace app {
 namespace {
 
 constexpr float kEndsNear = 1.5f;
-constexpr float kStoreyGap = 1.2f;
 constexpr ah::Vec3 kBeside{0.5f, 1.0f, 0.5f};
 
 } // namespace
@@ -24,7 +24,7 @@ float pathLength(const std::vector<ah::Vec3>& path) {
 }
 
 bool reaches(const std::vector<ah::Vec3>& path, ah::Vec3 to) {
-    return !path.empty() && std::abs(path.back().y - to.y) < kStoreyGap &&
+    return !path.empty() && sameFloor(path.back(), to) &&
            glm::length(ah::Vec2(path.back().x - to.x, path.back().z - to.z)) < kEndsNear;
 }
 

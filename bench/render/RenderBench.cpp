@@ -3,13 +3,45 @@
 #include "platform/engine/ContentConfig.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/RenderSystem.h"
+#include "tools/levelbake/SceneLight.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 namespace ah::bench {
 namespace {
+
+namespace fs = std::filesystem;
+
+// The level as the game ships one: its light baked by the level baker into a file beside
+// its scene, in a folder of the run's own.
+class BakedLevel {
+public:
+    BakedLevel() : dir_(fs::temp_directory_path() / ("afterhours-render-" + std::to_string(getpid()))) {
+        fs::create_directories(dir_);
+        nlohmann::json scene = nlohmann::json::parse(levelSceneJson());
+        const BakedLight light = levelbake::bakeSceneLight(scene, "level.light", Vec3(0.01f));
+        std::ofstream(dir_ / "level.json") << scene.dump();
+        writeBakedLight(dir_ / "level.light", light);
+    }
+    ~BakedLevel() {
+        std::error_code ignored;
+        fs::remove_all(dir_, ignored);
+    }
+    const fs::path& dir() const { return dir_; }
+
+private:
+    fs::path dir_;
+};
+
+const fs::path& bakedLevelDir() {
+    static const BakedLevel level;
+    return level.dir();
+}
 
 // Frames of a level-sized school at 1280 x 720, the player walking down the corridor with
 // the torch on. Reports frames per second and the draw calls of a frame.
@@ -37,16 +69,17 @@ void levelFrames(benchmark::State& state, bool gles, float renderScale) {
     RenderSystem& render = engine.addSystem<RenderSystem>(engine, std::move(backend));
     registerRenderComponents(engine.registry());
     registerAnimationComponents(engine.registry());
-    engine.scenes().addSceneText("level", levelSceneJson());
+    engine.scenes().addSceneDirectory(bakedLevelDir());
     error = engine.scenes().loadNow("level");
-    if (!error.empty()) {
-        state.SkipWithError(error.c_str());
+    if (!error.empty() || !render.bakedLight()) {
+        state.SkipWithError(error.empty() ? "the level's light did not load" : error.c_str());
         return;
     }
     Transform& player = engine.scenes().findByName("Player")->transform();
     engine.runFrame(1.0f / 60.0f); // uploads meshes and textures
     float x = 3.0f;
     int drawCalls = 0;
+    int triangles = 0;
     timespec t0{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t0);
     for (auto _ : state) {
@@ -54,6 +87,7 @@ void levelFrames(benchmark::State& state, bool gles, float renderScale) {
         player.setLocalPosition(Vec3(x, 0.0f, 0.0f));
         engine.runFrame(1.0f / 60.0f);
         drawCalls = std::max(drawCalls, render.stats().drawCalls);
+        triangles = std::max(triangles, render.stats().triangles);
     }
     timespec t1{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t1);
@@ -63,6 +97,7 @@ void levelFrames(benchmark::State& state, bool gles, float renderScale) {
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["drawCalls"] = drawCalls;
+    state.counters["triangles"] = triangles;
     state.counters["staticBatches"] = render.stats().staticBatches;
 }
 
@@ -81,7 +116,7 @@ void BM_HeadlessLevelFrame(benchmark::State& state) {
     }
     registerRenderComponents(engine.registry());
     registerAnimationComponents(engine.registry());
-    engine.scenes().addSceneText("level", levelSceneJson());
+    engine.scenes().addSceneDirectory(bakedLevelDir());
     error = engine.scenes().loadNow("level");
     if (!error.empty()) {
         state.SkipWithError(error.c_str());

@@ -40,7 +40,8 @@ void SceneManager::addSceneText(std::string name, std::string text) {
     sceneTexts_[std::move(name)] = std::move(text);
 }
 
-std::string SceneManager::sceneText(std::string_view name, std::string& source, bool& found) const {
+std::string SceneManager::sceneText(std::string_view name, std::string& source, bool& found,
+                                    std::filesystem::path* folder) const {
     if (auto it = sceneTexts_.find(name); it != sceneTexts_.end()) {
         source = "scene " + std::string(name);
         found = true;
@@ -59,6 +60,9 @@ std::string SceneManager::sceneText(std::string_view name, std::string& source, 
         }
         source = path.string();
         found = true;
+        if (folder != nullptr) {
+            *folder = dir;
+        }
         std::ostringstream text;
         text << in.rdbuf();
         return text.str();
@@ -108,7 +112,8 @@ std::string SceneManager::loadNow(std::string_view name) { return switchTo(name)
 std::string SceneManager::switchTo(std::string_view name) {
     std::string source;
     bool found = false;
-    const std::string text = sceneText(name, source, found);
+    std::filesystem::path folder;
+    const std::string text = sceneText(name, source, found, &folder);
     if (!found) {
         return source + ": no such scene";
     }
@@ -128,6 +133,7 @@ std::string SceneManager::switchTo(std::string_view name) {
     sweep();
     activeName_ = std::string(name);
     activeIndex_ = buildIndexOf(name);
+    activeFolder_ = folder;
     engine_.log().info("Loaded scene \"" + activeName_ + "\" (build index " +
                        std::to_string(activeIndex_) + ")");
     adopt(staged);

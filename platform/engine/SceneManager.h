@@ -47,6 +47,9 @@ public:
     std::string validate(std::string_view name);
     const std::string& activeName() const { return activeName_; }
     int activeIndex() const { return activeIndex_; }
+    // The folder of the file the scene in play was read from, where data baked with it lies;
+    // empty for a scene registered as text.
+    const std::filesystem::path& activeFolder() const { return activeFolder_; }
     bool loadPending() const { return !pendingLoad_.empty(); }
 
     SceneObject& createObject(std::string name, SceneObject* parent = nullptr);
@@ -75,7 +78,9 @@ public:
     void destroyAll();
 
 private:
-    std::string sceneText(std::string_view name, std::string& source, bool& found) const;
+    // The scene's text; `folder` is where its file lies, empty for registered text.
+    std::string sceneText(std::string_view name, std::string& source, bool& found,
+                          std::filesystem::path* folder = nullptr) const;
     void destroyNow(SceneObject& object);
     void removeComponentNow(Component& component);
     void adopt(StagedObjects& staged);
@@ -99,6 +104,7 @@ private:
     std::vector<Ref<Component>> pendingComponentRemovals_;
     std::string activeName_;
     int activeIndex_ = -1;
+    std::filesystem::path activeFolder_;
     std::string pendingLoad_;
 };
 

@@ -85,11 +85,52 @@ std::unique_ptr<GlRenderBackend> GlRenderBackend::create(std::unique_ptr<Window>
     return backend;
 }
 
-std::string GlRenderBackend::init() {
-    const std::string header = window_->gles() ? kEsHeader : kDesktopHeader;
+std::string GlRenderBackend::buildLit(LitProgram& lit, const std::string& header,
+                                      const char* name) {
     std::string error;
-    lit_ = GlProgram::build(header, shaders::kLitVertex, shaders::kLitFragment, "lit", error);
-    if (!lit_) {
+    lit.program = GlProgram::build(header, shaders::kLitVertex, shaders::kLitFragment, name, error);
+    if (!lit.program) {
+        return error;
+    }
+    GlProgram& p = *lit.program;
+    lit.model = p.uniform("uModel");
+    lit.viewProjection = p.uniform("uViewProjection");
+    lit.normalMatrix = p.uniform("uNormalMatrix");
+    lit.tiling = p.uniform("uTiling");
+    lit.color = p.uniform("uColor");
+    lit.emission = p.uniform("uEmission");
+    lit.specular = p.uniform("uSpecular");
+    lit.ambient = p.uniform("uAmbient");
+    lit.cameraPosition = p.uniform("uCameraPosition");
+    lit.fogColor = p.uniform("uFogColor");
+    lit.fog = p.uniform("uFog");
+    lit.exposure = p.uniform("uExposure");
+    lit.viewport = p.uniform("uViewport");
+    lit.vignette = p.uniform("uVignette");
+    lit.lightCount = p.uniform("uLightCount");
+    lit.lightPosition = p.uniform("uLightPosition[0]");
+    lit.lightColor = p.uniform("uLightColor[0]");
+    lit.lightDirection = p.uniform("uLightDirection[0]");
+    lit.lightInner = p.uniform("uLightInner[0]");
+    lit.albedo = p.uniform("uAlbedo");
+    lit.lightmap = p.uniform("uLightmap");
+    lit.flickerLight = p.uniform("uFlickerLight");
+    lit.probe = p.uniform("uProbe[0]");
+    lit.eyeLampColor = p.uniform("uEyeLampColor");
+    lit.eyeLampAxis = p.uniform("uEyeLampAxis");
+    lit.eyeLampCone = p.uniform("uEyeLampCone");
+    return {};
+}
+
+std::string GlRenderBackend::init() {
+    const std::string header = std::string(window_->gles() ? kEsHeader : kDesktopHeader) +
+                               "#define LIGHT_RANGE " + std::to_string(BakedLight::kRange) +
+                               "\n#define MAX_LIGHTS " + std::to_string(shaders::kMaxLights) + "\n";
+    std::string error = buildLit(lit_, header, "lit");
+    if (error.empty()) {
+        error = buildLit(mapped_, header + "#define LIGHTMAP\n", "light-mapped");
+    }
+    if (!error.empty()) {
         return error;
     }
     depth_ = GlProgram::build(header, shaders::kLitVertex, shaders::kDepthFragment, "depth", error);
@@ -103,27 +144,6 @@ std::string GlRenderBackend::init() {
     if (!overlay_) {
         return error;
     }
-    GlProgram& p = *lit_;
-    u_ = {p.uniform("uModel"),
-          p.uniform("uViewProjection"),
-          p.uniform("uNormalMatrix"),
-          p.uniform("uTiling"),
-          p.uniform("uColor"),
-          p.uniform("uEmission"),
-          p.uniform("uSpecular"),
-          p.uniform("uAmbient"),
-          p.uniform("uCameraPosition"),
-          p.uniform("uFogColor"),
-          p.uniform("uFog"),
-          p.uniform("uExposure"),
-          p.uniform("uViewport"),
-          p.uniform("uVignette"),
-          p.uniform("uLightCount"),
-          p.uniform("uLightPosition[0]"),
-          p.uniform("uLightColor[0]"),
-          p.uniform("uLightDirection[0]"),
-          p.uniform("uLightInner[0]"),
-          p.uniform("uAlbedo")};
 
     white_ = GlTexture(gl::genTexture());
     const std::uint8_t white[4] = {255, 255, 255, 255};
@@ -192,6 +212,9 @@ GlRenderBackend::Mesh& GlRenderBackend::meshFor(const DrawItem& item) {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offsetof(MeshVertex, uv)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, lightUv)));
     glBindVertexArray(0);
     return meshes_.emplace(item.meshSerial, std::move(mesh)).first->second;
 }
@@ -230,6 +253,12 @@ GLuint GlRenderBackend::textureFor(const Texture& texture, bool srgb) {
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     return up.texture.get();
+}
+
+void GlRenderBackend::forgetTexture(const Texture& texture) {
+    textures_.erase({texture.id(), false});
+    textures_.erase({texture.id(), true});
+    targets_.erase(texture.id());
 }
 
 void GlRenderBackend::makeTarget(Target& t, int width, int height) {
@@ -381,22 +410,14 @@ void GlRenderBackend::drawCamera(const RenderFrame& frame, const CameraItem& cam
     }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 
-    glUseProgram(lit_->id());
-    glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform3fv(u_.cameraPosition, 1, glm::value_ptr(camera.position));
-    glUniform3fv(u_.ambient, 1, glm::value_ptr(l.ambient));
-    glUniform3fv(u_.fogColor, 1, glm::value_ptr(l.fogColor));
-    if (camera.fog) {
-        glUniform3f(u_.fog, l.fogStart, l.fogEnd, l.fogDensity);
-    } else {
-        glUniform3f(u_.fog, 1e30f, 2e30f, 0.0f);
-    }
-    glUniform1f(u_.exposure, l.exposure);
-    glUniform4f(u_.viewport, r.x, r.y, r.width, r.height);
-    // Only the player's view gets the darkened corners; a minimap stays plain.
-    glUniform1f(u_.vignette, camera.target == nullptr ? 0.35f : 0.0f);
-    glUniform1i(u_.albedo, 0);
+    const GLuint lightmap = frame.lightmap != nullptr ? textureFor(*frame.lightmap, false) : 0;
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, lightmap);
     glActiveTexture(GL_TEXTURE0);
+    for (const LitProgram* lit : {&mapped_, &lit_}) {
+        setCameraUniforms(*lit, frame, camera, viewProjection, r);
+    }
+    current_ = nullptr;
     for (const auto& [distance, item] : sorted_) {
         // Level geometry already holds its depth.
         glDepthMask(item->isStatic ? GL_FALSE : GL_TRUE);
@@ -420,7 +441,79 @@ void GlRenderBackend::drawCamera(const RenderFrame& frame, const CameraItem& cam
     glBindVertexArray(0);
 }
 
+void GlRenderBackend::setCameraUniforms(const LitProgram& lit, const RenderFrame& frame,
+                                        const CameraItem& camera, const Mat4& viewProjection,
+                                        const Rect& r) {
+    const LightingItem& l = frame.lighting;
+    glUseProgram(lit.program->id());
+    glUniformMatrix4fv(lit.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform3fv(lit.cameraPosition, 1, glm::value_ptr(camera.position));
+    glUniform3fv(lit.ambient, 1, glm::value_ptr(l.ambient));
+    glUniform3fv(lit.fogColor, 1, glm::value_ptr(l.fogColor));
+    if (camera.fog) {
+        glUniform3f(lit.fog, l.fogStart, l.fogEnd, l.fogDensity);
+    } else {
+        glUniform3f(lit.fog, 1e30f, 2e30f, 0.0f);
+    }
+    glUniform1f(lit.exposure, l.exposure);
+    glUniform4f(lit.viewport, r.x, r.y, r.width, r.height);
+    // Only the player's view gets the darkened corners; a minimap stays plain.
+    glUniform1f(lit.vignette, camera.target == nullptr ? 0.35f : 0.0f);
+    glUniform1i(lit.albedo, 0);
+    glUniform1i(lit.lightmap, 1);
+    // The light-mapped build lights one lamp per pixel: the brightest spot light at the eye
+    // (the torch), none when the camera carries none.
+    const LightItem* eye = nullptr;
+    for (const LightItem& light : frame.lights) {
+        if (light.type == LightType::Spot && glm::distance(light.position, camera.position) < 0.5f &&
+            (eye == nullptr || luminance(light.color) > luminance(eye->color))) {
+            eye = &light;
+        }
+    }
+    const Vec3 color = eye != nullptr ? eye->color : Vec3(0.0f);
+    glUniform3fv(lit.eyeLampColor, 1, glm::value_ptr(color));
+    if (eye != nullptr) {
+        const float ramp = 1.0f / std::max(eye->cosInner - eye->cosOuter, 1e-4f);
+        glUniform4f(lit.eyeLampAxis, eye->direction.x, eye->direction.y, eye->direction.z,
+                    1.0f / (eye->range * eye->range));
+        glUniform2f(lit.eyeLampCone, -ramp, -eye->cosOuter * ramp);
+    }
+}
+
 void GlRenderBackend::drawItem(const DrawItem& item, const RenderFrame& frame, RenderStats& stats) {
+    const LitProgram& lit = item.lightmapped && frame.lightmap != nullptr ? mapped_ : lit_;
+    if (current_ != &lit) {
+        current_ = &lit;
+        glUseProgram(lit.program->id());
+    }
+    if (&lit == &mapped_) {
+        glUniform3fv(lit.flickerLight, 1, glm::value_ptr(item.flickerLight));
+    } else {
+        setLamps(lit, item, frame);
+        glUniform3fv(lit.probe, 6, glm::value_ptr(item.probe.fromAxis[0]));
+    }
+    const Material& m = *item.material;
+    const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.model));
+    glUniformMatrix4fv(lit.model, 1, GL_FALSE, glm::value_ptr(item.model));
+    glUniformMatrix3fv(lit.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    glUniform2fv(lit.tiling, 1, glm::value_ptr(m.tiling));
+    const Vec3 albedo = srgbToLinear(m.color);
+    glUniform4f(lit.color, albedo.r, albedo.g, albedo.b, std::clamp(m.opacity, 0.0f, 1.0f));
+    const Vec3 emission = srgbToLinear(m.emission) * std::max(m.emissionStrength, 0.0f);
+    glUniform3fv(lit.emission, 1, glm::value_ptr(emission));
+    glUniform1f(lit.specular, std::max(m.specular, 0.0f));
+    glBindTexture(GL_TEXTURE_2D,
+                  item.texture != nullptr ? textureFor(*item.texture, true) : white_.get());
+
+    Mesh& mesh = meshFor(item);
+    glBindVertexArray(mesh.vao.get());
+    glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+    ++stats.drawCalls;
+    stats.triangles += mesh.indexCount / 3;
+}
+
+void GlRenderBackend::setLamps(const LitProgram& lit, const DrawItem& item,
+                               const RenderFrame& frame) {
     // The lamps that reach this item, strongest first, at most as many as the shader takes.
     chosenLights_.clear();
     std::array<float, shaders::kMaxLights> weights{};
@@ -463,32 +556,14 @@ void GlRenderBackend::drawItem(const DrawItem& item, const RenderFrame& frame, R
         inner[k] = light.cosInner;
     }
     const auto count = static_cast<GLsizei>(chosenLights_.size());
-    glUniform1i(u_.lightCount, count);
+    glUniform1i(lit.lightCount, count);
     if (count > 0) {
-        glUniform4fv(u_.lightPosition, count, glm::value_ptr(position[0]));
-        glUniform4fv(u_.lightColor, count, glm::value_ptr(color[0]));
-        glUniform4fv(u_.lightDirection, count, glm::value_ptr(direction[0]));
-        glUniform1fv(u_.lightInner, count, inner.data());
+        glUniform4fv(lit.lightPosition, count, glm::value_ptr(position[0]));
+        glUniform4fv(lit.lightColor, count, glm::value_ptr(color[0]));
+        glUniform4fv(lit.lightDirection, count, glm::value_ptr(direction[0]));
+        glUniform1fv(lit.lightInner, count, inner.data());
     }
 
-    const Material& m = *item.material;
-    const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.model));
-    glUniformMatrix4fv(u_.model, 1, GL_FALSE, glm::value_ptr(item.model));
-    glUniformMatrix3fv(u_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    glUniform2fv(u_.tiling, 1, glm::value_ptr(m.tiling));
-    const Vec3 albedo = srgbToLinear(m.color);
-    glUniform4f(u_.color, albedo.r, albedo.g, albedo.b, std::clamp(m.opacity, 0.0f, 1.0f));
-    const Vec3 emission = srgbToLinear(m.emission) * std::max(m.emissionStrength, 0.0f);
-    glUniform3fv(u_.emission, 1, glm::value_ptr(emission));
-    glUniform1f(u_.specular, std::max(m.specular, 0.0f));
-    glBindTexture(GL_TEXTURE_2D,
-                  item.texture != nullptr ? textureFor(*item.texture, true) : white_.get());
-
-    Mesh& mesh = meshFor(item);
-    glBindVertexArray(mesh.vao.get());
-    glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
-    ++stats.drawCalls;
-    stats.triangles += mesh.indexCount / 3;
 }
 
 void GlRenderBackend::drawOverlay(const OverlayBatch& overlay, Vec2 screen) {

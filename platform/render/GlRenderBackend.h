@@ -33,6 +33,7 @@ public:
     Image readScreen() override;
     Image readTarget(const Texture& target) override;
     void forgetMesh(std::uint64_t serial) override { meshes_.erase(serial); }
+    void forgetTexture(const Texture& texture) override;
     Window* window() override { return window_.get(); }
     std::string description() const override;
     float renderScale() const { return renderScale_; }
@@ -56,10 +57,13 @@ private:
         int width = 0;
         int height = 0;
     };
-    struct LitUniforms {
+    // One build of the lit shader and where its uniforms are (-1 for those it lacks).
+    struct LitProgram {
+        std::unique_ptr<GlProgram> program;
         GLint model, viewProjection, normalMatrix, tiling, color, emission, specular, ambient,
             cameraPosition, fogColor, fog, exposure, viewport, vignette, lightCount, lightPosition,
-            lightColor, lightDirection, lightInner, albedo;
+            lightColor, lightDirection, lightInner, albedo, lightmap, flickerLight, probe,
+            eyeLampColor, eyeLampAxis, eyeLampCone;
     };
 
     GlRenderBackend(std::unique_ptr<Window> window, float renderScale);
@@ -67,10 +71,17 @@ private:
     // The framebuffer screen cameras draw into this frame, sized to the scaled screen.
     GLuint screenFramebuffer(Vec2 screen);
     std::string init();
+    std::string buildLit(LitProgram& lit, const std::string& header, const char* name);
+    // The camera's share of the lit programs' uniforms.
+    void setCameraUniforms(const LitProgram& lit, const RenderFrame& frame,
+                           const CameraItem& camera, const Mat4& viewProjection, const Rect& r);
     void drawCamera(const RenderFrame& frame, const CameraItem& camera, RenderStats& stats,
                     GLuint screen);
     void drawItem(const DrawItem& item, const RenderFrame& frame, RenderStats& stats);
+    // The lamps that reach the item, for the build that lights them per pixel.
+    void setLamps(const LitProgram& lit, const DrawItem& item, const RenderFrame& frame);
     void drawOverlay(const OverlayBatch& overlay, Vec2 screen);
+
     Mesh& meshFor(const DrawItem& item);
     GLuint textureFor(const Texture& texture, bool srgb);
     Target& targetFor(const Texture& texture);
@@ -80,12 +91,12 @@ private:
     std::string renderer_;
     float renderScale_ = 1.0f;
     Target scaled_;
-    std::unique_ptr<GlProgram> lit_;
+    LitProgram lit_;
+    LitProgram mapped_; // level geometry drawn by its light map
     std::unique_ptr<GlProgram> depth_;
     GLint depthModel_ = -1;
     GLint depthViewProjection_ = -1;
     std::unique_ptr<GlProgram> overlay_;
-    LitUniforms u_{};
     GlTexture white_;
     GlVertexArray overlayVao_;
     GlBuffer overlayVertices_;
@@ -97,6 +108,7 @@ private:
     std::vector<std::pair<float, const DrawItem*>> sorted_;
     std::vector<const DrawItem*> transparent_;
     std::vector<int> chosenLights_;
+    const LitProgram* current_ = nullptr;
 };
 
 } // namespace ah

@@ -12,7 +12,8 @@ void Light::describe(TypeBuilder<Light>& t) {
         .field("range", &Light::range)
         .field("spotAngle", &Light::spotAngle)
         .field("spotSoftness", &Light::spotSoftness)
-        .field("flicker", &Light::flicker);
+        .field("flicker", &Light::flicker)
+        .field("baked", &Light::baked);
 }
 
 void Light::onActivated() {

@@ -31,6 +31,10 @@ public:
     float spotSoftness = 0.35f;
     // 0 burns steadily; up to 1 a failing lamp stutters (the same way in every run).
     float flicker = 0.0f;
+    // Set by the level baker: the lamp's light is in the scene's light map, and a flickering
+    // one only sets how bright the map's flickering share is near it. Lights that move (the
+    // torch, the enemy's) light per pixel.
+    bool baked = false;
 
 protected:
     void onActivated() override;

@@ -23,21 +23,9 @@ void addQuad(MeshData& m, Vec3 c, Vec3 n, Vec3 t, Vec3 b, float ht, float hb) {
 
 MeshData box(Vec3 size) {
     MeshData m;
-    const Vec3 h = size * 0.5f;
-    struct Face {
-        Vec3 n, t, b;
-        float hn, ht, hb;
-    };
-    const Face faces[] = {
-        {{1, 0, 0}, {0, 0, -1}, {0, 1, 0}, h.x, h.z, h.y},
-        {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}, h.x, h.z, h.y},
-        {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}, h.z, h.x, h.y},
-        {{0, 0, -1}, {-1, 0, 0}, {0, 1, 0}, h.z, h.x, h.y},
-        {{0, 1, 0}, {1, 0, 0}, {0, 0, -1}, h.y, h.x, h.z},
-        {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}, h.y, h.x, h.z},
-    };
-    for (const Face& f : faces) {
-        addQuad(m, f.n * f.hn, f.n, f.t, f.b, f.ht, f.hb);
+    for (int k = 0; k < kBoxFaces; ++k) {
+        const BoxFace f = boxFace(size, k);
+        addQuad(m, f.centre, f.normal, f.u, f.v, f.extent.x * 0.5f, f.extent.y * 0.5f);
     }
     return m;
 }
@@ -159,13 +147,31 @@ MeshData capsule(Vec3 size) {
 
 } // namespace
 
+BoxFace boxFace(Vec3 size, int face) {
+    const Vec3 h = size * 0.5f;
+    switch (face) {
+    case 0:
+        return {{1, 0, 0}, {0, 0, -1}, {0, 1, 0}, {h.x, 0, 0}, {size.z, size.y}};
+    case 1:
+        return {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}, {-h.x, 0, 0}, {size.z, size.y}};
+    case 2:
+        return {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}, {0, 0, h.z}, {size.x, size.y}};
+    case 3:
+        return {{0, 0, -1}, {-1, 0, 0}, {0, 1, 0}, {0, 0, -h.z}, {size.x, size.y}};
+    case 4:
+        return {{0, 1, 0}, {1, 0, 0}, {0, 0, -1}, {0, h.y, 0}, {size.x, size.z}};
+    default:
+        return {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}, {0, -h.y, 0}, {size.x, size.z}};
+    }
+}
+
 void MeshData::append(const MeshData& other, const Mat4& transform) {
     const auto base = static_cast<std::uint32_t>(vertices.size());
     const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(transform));
     vertices.reserve(vertices.size() + other.vertices.size());
     for (const MeshVertex& v : other.vertices) {
         vertices.push_back({Vec3(transform * Vec4(v.position, 1.0f)),
-                            glm::normalize(normalMatrix * v.normal), v.uv});
+                            glm::normalize(normalMatrix * v.normal), v.uv, v.lightUv});
     }
     indices.reserve(indices.size() + other.indices.size());
     for (std::uint32_t i : other.indices) {

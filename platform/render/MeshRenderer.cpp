@@ -10,7 +10,8 @@ void MeshRenderer::describe(TypeBuilder<MeshRenderer>& t) {
         .field("size", &MeshRenderer::size)
         .field("center", &MeshRenderer::center)
         .field("material", &MeshRenderer::material)
-        .field("isStatic", &MeshRenderer::isStatic);
+        .field("isStatic", &MeshRenderer::isStatic)
+        .field("lightmap", &MeshRenderer::lightmap);
 }
 
 void MeshRenderer::onActivated() {

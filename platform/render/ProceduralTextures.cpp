@@ -1,6 +1,7 @@
 #include "platform/render/ProceduralTextures.h"
 
 #include "platform/engine/Math.h"
+#include "platform/render/Material.h"
 
 #include <algorithm>
 #include <cmath>
@@ -234,6 +235,15 @@ constexpr Maker kMakers[] = {
     {"ceiling", ceiling}, {"chalkboard", chalkboard}, {"fabric", fabric},
 };
 
+const Maker* findMaker(std::string_view name) {
+    for (const Maker& m : kMakers) {
+        if (name == m.name) {
+            return &m;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 const std::vector<std::string>& proceduralTextureNames() {
@@ -248,12 +258,31 @@ const std::vector<std::string>& proceduralTextureNames() {
 }
 
 std::optional<Image> makeProceduralTexture(std::string_view name) {
-    for (const Maker& m : kMakers) {
-        if (name == m.name) {
-            return paint(m.pixel);
+    const Maker* m = findMaker(name);
+    if (m == nullptr) {
+        return std::nullopt;
+    }
+    return paint(m->pixel);
+}
+
+std::optional<Vec3> proceduralTextureMean(std::string_view name) {
+    constexpr int kStep = 7; // prime, so no pattern of the surface lines up with the samples
+    const Maker* m = findMaker(name);
+    if (m == nullptr) {
+        return std::nullopt;
+    }
+    Vec3 sum{0.0f};
+    int n = 0;
+    for (int y = 0; y < kSize; y += kStep) {
+        for (int x = 0; x < kSize; x += kStep) {
+            const Vec3 c = glm::clamp(m->pixel((static_cast<float>(x) + 0.5f) / kSize,
+                                               (static_cast<float>(y) + 0.5f) / kSize, x, y),
+                                      Vec3(0.0f), Vec3(1.0f));
+            sum += srgbToLinear(c);
+            ++n;
         }
     }
-    return std::nullopt;
+    return sum / static_cast<float>(n);
 }
 
 } // namespace ah

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/Math.h"
 #include "platform/render/Image.h"
 
 #include <optional>
@@ -13,5 +14,8 @@ namespace ah {
 // them. Each is 256 x 256, tiles seamlessly and is the same in every run.
 const std::vector<std::string>& proceduralTextureNames();
 std::optional<Image> makeProceduralTexture(std::string_view name);
+// The surface's average colour, linear, from a sparse sample of it: what it passes on of the
+// light that falls on it.
+std::optional<Vec3> proceduralTextureMean(std::string_view name);
 
 } // namespace ah

@@ -29,6 +29,8 @@ public:
     virtual Image readTarget(const Texture& target) = 0;
     // The mesh of that serial is gone; drop the copy.
     virtual void forgetMesh(std::uint64_t serial) = 0;
+    // The texture is about to go; drop its copy.
+    virtual void forgetTexture(const Texture& texture) = 0;
     virtual Window* window() { return nullptr; }
     // One line for the log: what draws, and how.
     virtual std::string description() const { return {}; }
@@ -44,6 +46,7 @@ public:
     Image readScreen() override { return {}; }
     Image readTarget(const Texture&) override { return {}; }
     void forgetMesh(std::uint64_t) override {}
+    void forgetTexture(const Texture&) override {}
 
 private:
     Vec2 screen_;

@@ -2,6 +2,7 @@
 
 #include "platform/engine/FieldTraits.h"
 #include "platform/engine/Math.h"
+#include "platform/render/BakedLight.h"
 #include "platform/render/Bounds.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -29,6 +30,11 @@ struct DrawItem {
     int layer = 0;
     // Merged level geometry: big, overlapping, behind everything else; it gets a depth pass.
     bool isStatic = false;
+    // Lit by the scene's light map; the light of the flickering lamp nearest, as it is now.
+    bool lightmapped = false;
+    Vec3 flickerLight{0.0f};
+    // Anything else in a scene with baked light takes the light of the probes around it.
+    LightProbe probe;
 };
 
 struct LightItem {
@@ -69,12 +75,15 @@ struct RenderFrame {
     std::vector<LightItem> lights;
     LightingItem lighting;
     const OverlayBatch* overlay = nullptr;
+    // The scene's light map, or null when it has none (then lamps light everything).
+    const Texture* lightmap = nullptr;
 
     void clear() {
         cameras.clear();
         draws.clear();
         lights.clear();
         overlay = nullptr;
+        lightmap = nullptr;
     }
 };
 

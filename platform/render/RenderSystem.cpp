@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace ah {
 
@@ -128,6 +129,43 @@ void RenderSystem::onSceneUnloading() {
     batches_.clear();
     batched_.clear();
     batchesDirty_ = true;
+    if (lightmap_) {
+        backend_->forgetTexture(*lightmap_);
+    }
+    lightmap_.reset();
+    baked_.reset();
+}
+
+void RenderSystem::onSceneLoaded() {
+    batchesDirty_ = true;
+    if (backend_->draws()) {
+        loadBakedLight();
+    }
+}
+
+void RenderSystem::loadBakedLight() {
+    const SceneLighting* s = engine_.scenes().findComponent<SceneLighting>();
+    if (s == nullptr || s->lightmap.empty()) {
+        return;
+    }
+    const std::filesystem::path folder = engine_.scenes().activeFolder();
+    std::string error;
+    if (folder.empty() || !TextureLibrary::validName(std::filesystem::path(s->lightmap).stem().string()) ||
+        std::filesystem::path(s->lightmap).has_parent_path()) {
+        error = "the light file '" + s->lightmap + "' must be a plain name beside a scene file";
+    } else {
+        baked_ = readBakedLight(folder / s->lightmap, error);
+    }
+    if (!baked_) {
+        engine_.log().error("SceneLighting: " + error + "; its lamps light the scene instead");
+        return;
+    }
+    Image image;
+    image.width = baked_->width;
+    image.height = baked_->height;
+    image.pixels = baked_->map;
+    image.readable = false;
+    lightmap_ = std::make_unique<Texture>("lightmap", std::move(image));
 }
 
 const RenderSystem::CachedMesh& RenderSystem::meshFor(const MeshKey& key) {
@@ -182,6 +220,7 @@ void RenderSystem::rebuildBatchesIfNeeded() {
         return meshFor(r.meshKey()).data;
     };
     desc.nextSerial = [this] { return nextSerial_++; };
+    desc.light = baked_ ? &*baked_ : nullptr;
     batches_ = buildStaticBatches(members, desc);
     batched_ = std::set<const MeshRenderer*>(members.begin(), members.end());
 }
@@ -191,7 +230,8 @@ void RenderSystem::gatherLighting() {
     l = LightingItem{};
     if (const SceneLighting* s = engine_.scenes().findComponent<SceneLighting>();
         s != nullptr && s->isActiveAndEnabled()) {
-        l.ambient = srgbToLinear(s->ambientColor) * s->ambientIntensity;
+        // Baked, the ambient is in the light map and the probes already.
+        l.ambient = baked_ ? Vec3(0.0f) : srgbToLinear(s->ambientColor) * s->ambientIntensity;
         l.fogColor = glm::clamp(s->fogColor, Vec3(0.0f), Vec3(1.0f));
         l.fogStart = s->fogStart;
         l.fogEnd = std::max(s->fogEnd, s->fogStart + 1e-3f);
@@ -204,6 +244,7 @@ void RenderSystem::gatherLighting() {
 
 void RenderSystem::gatherLights() {
     const double time = engine_.time().gameTime();
+    flickering_.clear();
     for (const Ref<Light>& ref : lights_) {
         const Light& light = *ref;
         LightItem item;
@@ -213,6 +254,13 @@ void RenderSystem::gatherLights() {
         item.color = srgbToLinear(light.color) * std::max(light.intensity, 0.0f) *
                      flickerFactor(light.flicker, time, reinterpret_cast<std::uintptr_t>(&light));
         item.range = std::max(light.range, 0.01f);
+        if (baked_ && light.baked) {
+            // In the light map already; a flickering one only sets how bright its share is.
+            if (light.flicker > 0.0f) {
+                flickering_.push_back({item.position, item.range, item.color});
+            }
+            continue;
+        }
         const float half = glm::radians(std::clamp(light.spotAngle, 1.0f, 179.0f) * 0.5f);
         item.cosOuter = std::cos(half);
         item.cosInner = std::cos(half * (1.0f - std::clamp(light.spotSoftness, 0.01f, 1.0f)));
@@ -220,10 +268,29 @@ void RenderSystem::gatherLights() {
     }
 }
 
+// Baked light for a draw: a batch of the light map takes the flickering lamp nearest it;
+// anything else the probes at its middle.
+void RenderSystem::lightFromBake(DrawItem& item) const {
+    if (!item.lightmapped) {
+        item.probe = baked_->probeAt(item.bounds.center());
+        return;
+    }
+    float nearest = std::numeric_limits<float>::max();
+    for (const FlickerLamp& lamp : flickering_) {
+        const float d = item.bounds.distanceTo(lamp.position);
+        if (d < lamp.range && d < nearest) {
+            nearest = d;
+            item.flickerLight = lamp.light;
+        }
+    }
+}
+
 void RenderSystem::gatherDraws() {
     for (const StaticBatch& b : batches_) {
-        frame_.draws.push_back(
-            {&b.mesh, b.serial, Mat4(1.0f), b.bounds, &b.material, b.texture, b.layer});
+        DrawItem& item = frame_.draws.emplace_back(
+            DrawItem{&b.mesh, b.serial, Mat4(1.0f), b.bounds, &b.material, b.texture, b.layer});
+        item.isStatic = true;
+        item.lightmapped = b.lightmapped;
     }
     for (const Ref<MeshRenderer>& ref : renderers_) {
         MeshRenderer& r = *ref;
@@ -240,6 +307,12 @@ void RenderSystem::gatherDraws() {
         item.texture = textureFor(r.material, &r);
         item.layer = r.object().layer();
         frame_.draws.push_back(item);
+    }
+    if (baked_) {
+        for (DrawItem& item : frame_.draws) {
+            lightFromBake(item);
+        }
+        frame_.lightmap = lightmap_.get();
     }
 }
 

@@ -85,8 +85,11 @@ public:
     void track(Light& light);
 
     void onRender() override;
-    void onSceneLoaded() override { batchesDirty_ = true; }
+    void onSceneLoaded() override;
     void onSceneUnloading() override;
+    // Whether the scene in play is lit by its baked light (false without one, or when its
+    // file could not be read: its lamps then light everything as they would unbaked).
+    bool bakedLight() const { return baked_.has_value(); }
 
 private:
     struct CachedMesh {
@@ -95,7 +98,16 @@ private:
         std::uint64_t serial = 0;
     };
 
+    // A flickering lamp of the light map, as it burns this frame.
+    struct FlickerLamp {
+        Vec3 position;
+        float range;
+        Vec3 light;
+    };
+
     template <class T> static void prune(std::vector<Ref<T>>& list);
+    void loadBakedLight();
+    void lightFromBake(DrawItem& item) const;
     void gatherLighting();
     void gatherLights();
     void gatherDraws();
@@ -114,6 +126,9 @@ private:
     std::vector<Ref<Camera>> cameras_;
     std::vector<Ref<MeshRenderer>> renderers_;
     std::vector<Ref<Light>> lights_;
+    std::optional<BakedLight> baked_;
+    std::unique_ptr<Texture> lightmap_;
+    std::vector<FlickerLamp> flickering_;
     std::vector<StaticBatch> batches_;
     std::set<const MeshRenderer*> batched_;
     bool batchesDirty_ = true;

@@ -3,13 +3,16 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRegistry.h"
 
+#include <string>
+
 namespace ah {
 
 // The light every surface gets without a lamp, and the fog that swallows what is far off.
 // One per scene; the first active one counts. Fog is linear from fogStart to fogEnd, or,
 // with a fogDensity above 0, thickens exponentially with distance. Its colour is the colour
 // things fade to on screen; nothing wholly past the fog's end is drawn, so give the cameras
-// the same background colour.
+// the same background colour. A level baked with its light names the file beside its scene
+// that holds it; its ambient is then in the light map and the probes.
 class SceneLighting : public Component {
 public:
     static void describe(TypeBuilder<SceneLighting>& t) {
@@ -19,7 +22,8 @@ public:
             .field("fogStart", &SceneLighting::fogStart)
             .field("fogEnd", &SceneLighting::fogEnd)
             .field("fogDensity", &SceneLighting::fogDensity)
-            .field("exposure", &SceneLighting::exposure);
+            .field("exposure", &SceneLighting::exposure)
+            .field("lightmap", &SceneLighting::lightmap);
     }
 
     Vec3 ambientColor{0.05f, 0.055f, 0.07f};
@@ -29,6 +33,7 @@ public:
     float fogEnd = 28.0f;
     float fogDensity = 0.0f;
     float exposure = 1.0f;
+    std::string lightmap;
 };
 
 } // namespace ah

@@ -6,6 +6,7 @@ const char* const kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec2 aLightUv;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
@@ -15,105 +16,143 @@ invariant gl_Position;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
+out vec2 vLightUv;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = uNormalMatrix * aNormal;
     vUv = aUv * uTiling;
+    vLightUv = aLightUv;
     gl_Position = uViewProjection * world;
 }
 )";
 
-// Forward lighting in linear space: ambient, then up to eight lamps (point, spot, directional)
-// with a windowed inverse-square fall-off and a faint highlight; then a filmic tone curve,
-// sRGB encoding, distance fog, the view's darkened corners and a touch of dither so dark
-// gradients do not band.
+// Forward lighting in linear space, in one of two builds. With LIGHTMAP it draws the level
+// geometry the baker lit, most of the pixels, as cheaply as it can: the light map (its
+// flickering share brightened by the nearest flickering lamp as it burns now) and the one lamp
+// that moves with the eye, the player's torch. Without, it draws everything else: ambient, the
+// probes around it and up to eight lamps. Both add a faint highlight, then a filmic tone
+// curve, sRGB encoding, distance fog, the view's darkened corners and a touch of dither so
+// dark gradients do not band.
 const char* const kLitFragment = R"(
-#define MAX_LIGHTS 8
+#ifdef LIGHTMAP
+uniform sampler2D uLightmap;
+uniform vec3 uFlickerLight;
+// A spot light at the eye: its colour, its axis and 1 / range squared, and how its cone
+// ramps in from the rim (scale and offset on the cosine off its axis).
+uniform vec3 uEyeLampColor;
+uniform vec4 uEyeLampAxis;
+uniform vec2 uEyeLampCone;
+#else
+uniform vec3 uAmbient;
+uniform vec3 uProbe[6];
+uniform int uLightCount;
+uniform vec4 uLightPosition[MAX_LIGHTS];
+uniform vec4 uLightColor[MAX_LIGHTS];
+uniform vec4 uLightDirection[MAX_LIGHTS];
+uniform float uLightInner[MAX_LIGHTS];
+#endif
 uniform sampler2D uAlbedo;
 uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform float uSpecular;
-uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform vec3 uFog;
 uniform float uExposure;
 uniform vec4 uViewport;
 uniform float uVignette;
-uniform int uLightCount;
-uniform vec4 uLightPosition[MAX_LIGHTS];
-uniform vec4 uLightColor[MAX_LIGHTS];
-uniform vec4 uLightDirection[MAX_LIGHTS];
-uniform float uLightInner[MAX_LIGHTS];
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
+in vec2 vLightUv;
 out vec4 fragColor;
+
+// Blinn-Phong with an exponent of 32, by squaring: cheaper than pow on every GPU.
+float shine(float s) {
+    s *= s;
+    s *= s;
+    s *= s;
+    s *= s;
+    return s * s;
+}
+
+#ifndef LIGHTMAP
+// Lamp i on a surface facing n seen from v, with a windowed inverse-square fall-off; its
+// highlight goes to `highlight`.
+vec3 lampLight(int i, vec3 n, vec3 v, inout vec3 highlight) {
+    vec4 lp = uLightPosition[i];
+    vec4 lc = uLightColor[i];
+    vec3 l = -uLightDirection[i].xyz;
+    float falloff = 1.0;
+    if (lc.w < 1.5) {
+        vec3 d = lp.xyz - vWorld;
+        float dist2 = dot(d, d);
+        float x = min(dist2 / (lp.w * lp.w), 1.0);
+        l = d * inversesqrt(max(dist2, 1e-8));
+        float window = 1.0 - x * x;
+        falloff = window * window / (1.0 + dist2);
+        if (lc.w > 0.5) {
+            // Squared, so a torch's rim fades out softly instead of ending in a ring.
+            float cone = smoothstep(uLightDirection[i].w, uLightInner[i], dot(-l, uLightDirection[i].xyz));
+            falloff *= cone * cone;
+        }
+    }
+    vec3 energy = lc.rgb * (max(dot(n, l), 0.0) * falloff);
+    highlight += energy * shine(max(dot(n, normalize(l + v)), 0.0));
+    return energy;
+}
+#endif
 
 vec3 toneMap(vec3 x) {
     x *= uExposure;
     return clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0);
 }
 
+// sRGB's curve to within half a per cent, from square roots, which cost far less than pow.
 vec3 encodeSrgb(vec3 c) {
-    return mix(c * 12.92, 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055, step(vec3(0.0031308), c));
+    vec3 s1 = sqrt(c);
+    vec3 s2 = sqrt(s1);
+    vec3 s3 = sqrt(s2);
+    return 0.662002687 * s1 + 0.684122060 * s2 - 0.323583601 * s3 - 0.0225411470 * c;
 }
 
 void main() {
     vec4 texel = texture(uAlbedo, vUv);
     vec3 albedo = texel.rgb * uColor.rgb;
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) {
-        n = -n;
-    }
     vec3 toEye = uCameraPosition - vWorld;
-    float eyeDistance = length(toEye);
-    vec3 v = toEye / max(eyeDistance, 1e-4);
-    vec3 diffuse = uAmbient;
+    float eye2 = dot(toEye, toEye);
+    float toEyeInverse = inversesqrt(max(eye2, 1e-8));
+    vec3 v = toEye * toEyeInverse;
+    float eyeDistance = eye2 * toEyeInverse;
+#ifdef LIGHTMAP
+    // The map holds the square root of the light over its range, the flickering share in
+    // alpha. Level faces are flat, so their normal needs no normalising; and as the torch
+    // hangs at the eye, its light comes from where the surface is seen from and shines back
+    // where the surface faces the eye.
+    vec4 baked = texture(uLightmap, vLightUv);
+    baked *= baked * LIGHT_RANGE;
+    float ndl = max(dot(vNormal, v), 0.0);
+    float x = min(eye2 * uEyeLampAxis.w, 1.0);
+    float window = 1.0 - x * x;
+    float cone = clamp(dot(v, uEyeLampAxis.xyz) * uEyeLampCone.x + uEyeLampCone.y, 0.0, 1.0);
+    vec3 torch = uEyeLampColor * (ndl * window * window * cone * cone / (1.0 + eye2));
+    vec3 diffuse = baked.rgb + uFlickerLight * baked.a + torch;
+    vec3 highlight = torch * shine(ndl);
+#else
+    vec3 n = normalize(vNormal);
+    vec3 w = n * n;
+    vec3 diffuse = uAmbient + w.x * (n.x >= 0.0 ? uProbe[0] : uProbe[1]) +
+                   w.y * (n.y >= 0.0 ? uProbe[2] : uProbe[3]) +
+                   w.z * (n.z >= 0.0 ? uProbe[4] : uProbe[5]);
     vec3 highlight = vec3(0.0);
     for (int i = 0; i < MAX_LIGHTS; ++i) {
         if (i >= uLightCount) {
             break;
         }
-        vec4 lp = uLightPosition[i];
-        vec4 lc = uLightColor[i];
-        vec3 l = -uLightDirection[i].xyz;
-        float falloff = 1.0;
-        if (lc.w < 1.5) {
-            vec3 d = lp.xyz - vWorld;
-            float dist2 = dot(d, d);
-            float x = dist2 / (lp.w * lp.w);
-            if (x >= 1.0) {
-                continue;
-            }
-            l = d * inversesqrt(max(dist2, 1e-8));
-            if (lc.w > 0.5) {
-                float cone = dot(-l, uLightDirection[i].xyz);
-                if (cone <= uLightDirection[i].w) {
-                    continue;
-                }
-                // Squared, so a torch's rim fades out softly instead of ending in a ring.
-                falloff = smoothstep(uLightDirection[i].w, uLightInner[i], cone);
-                falloff *= falloff;
-            }
-            float window = 1.0 - x * x;
-            falloff *= window * window / (1.0 + dist2);
-        }
-        float ndl = dot(n, l);
-        if (ndl <= 0.0) {
-            continue;
-        }
-        vec3 energy = lc.rgb * (ndl * falloff);
-        diffuse += energy;
-        // Blinn-Phong with an exponent of 32, by squaring: cheaper than pow on every GPU.
-        float s = max(dot(n, normalize(l + v)), 0.0);
-        s *= s;
-        s *= s;
-        s *= s;
-        s *= s;
-        highlight += energy * (s * s);
+        diffuse += lampLight(i, n, v, highlight);
     }
+#endif
     vec3 color = albedo * diffuse + highlight * uSpecular + uEmission;
     // Fog mixes on screen colours, so what it swallows ends in exactly the colour picked for
     // it, the same as the cameras' background.

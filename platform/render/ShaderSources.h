@@ -2,6 +2,7 @@
 
 namespace ah::shaders {
 
+// Lamps lit per pixel on one draw (level geometry drawn by its light map takes the torch alone).
 inline constexpr int kMaxLights = 8;
 
 extern const char* const kLitVertex;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Ref.h"
+#include "platform/render/BakedLight.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshData.h"
 
@@ -15,12 +16,14 @@ class Texture;
 
 // Level geometry that never moves, merged: one mesh per material, layer and cell of the
 // level, in world space. Cells keep each batch small enough for culling and for the few
-// lamps that reach it.
+// lamps that reach it. Boxes with a place in the scene's light map are batched apart from
+// those without, and carry their light-map coordinates.
 struct StaticBatch {
     MeshData mesh;
     Material material;
     const Texture* texture = nullptr;
     int layer = 0;
+    bool lightmapped = false;
     Bounds bounds;
     std::vector<Ref<MeshRenderer>> members;
     std::uint64_t serial = 0;
@@ -33,6 +36,8 @@ struct StaticBatchDesc {
     std::function<const Texture*(const Material&)> texture;
     std::function<const MeshData&(const MeshRenderer&)> mesh;
     std::function<std::uint64_t()> nextSerial;
+    // The scene's baked light; null when it has none.
+    const BakedLight* light = nullptr;
 };
 
 std::vector<StaticBatch> buildStaticBatches(const std::vector<MeshRenderer*>& renderers,

@@ -1,6 +1,10 @@
 // Bakes a floor plan (content/levels/<n>.txt) into the scene file the engine loads.
 #include "tools/levelbake/FloorPlan.h"
 #include "tools/levelbake/LevelBuilder.h"
+#include "platform/render/Material.h"
+#include "tools/levelbake/SceneLight.h"
+
+#include <filesystem>
 
 #include <fstream>
 #include <iostream>
@@ -27,6 +31,15 @@ int main(int argc, char** argv) {
     nlohmann::json scene;
     if (!levelbake::buildLevelScene(plan, scene, error)) {
         std::cerr << "levelbake: " << argv[1] << ": " << error << "\n";
+        return 1;
+    }
+    // The light of the level lies beside its scene, under the same name.
+    std::filesystem::path lightFile = argv[2];
+    lightFile.replace_extension(".light");
+    const ah::BakedLight light = levelbake::bakeSceneLight(
+        scene, lightFile.filename().string(), ah::srgbToLinear(ah::Vec3(0.1f, 0.12f, 0.2f)));
+    if (const std::string why = ah::writeBakedLight(lightFile, light); !why.empty()) {
+        std::cerr << "levelbake: " << why << "\n";
         return 1;
     }
     std::ofstream out(argv[2]);

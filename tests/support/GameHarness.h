@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/Runtime.h"
-#include "platform/adsdk/ScriptedAdmob.h"
-#include "platform/adsdk/ScriptedZorvoAds.h"
+#include "tests/support/ScriptedAdmob.h"
+#include "tests/support/ScriptedZorvoAds.h"
 #include "platform/input/ScriptedInput.h"
 #include "tests/support/TempDir.h"
 

@@ -41,8 +41,8 @@ void AdsFixture::makeEngine(ah::WebClientDef web) {
     registerAdsComponents(engine.registry());
     ah::BuildSettings settings = buildSettings();
     settings.adSwitchUrl = server.url();
-    auto scriptedZorvo = std::make_unique<ah::ScriptedZorvoAds>();
-    auto scriptedAdmob = std::make_unique<ah::ScriptedAdmob>();
+    auto scriptedZorvo = std::make_unique<ah::test::ScriptedZorvoAds>();
+    auto scriptedAdmob = std::make_unique<ah::test::ScriptedAdmob>();
     zorvo = scriptedZorvo.get();
     admob = scriptedAdmob.get();
     engine.addSystem<ah::WebClient>(web);

@@ -2,8 +2,8 @@
 
 #include "game/ads/ADSControl.h"
 #include "platform/adsdk/AdNetworks.h"
-#include "platform/adsdk/ScriptedAdmob.h"
-#include "platform/adsdk/ScriptedZorvoAds.h"
+#include "tests/support/ScriptedAdmob.h"
+#include "tests/support/ScriptedZorvoAds.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/web/WebClient.h"
 #include "tests/platform/web/LoopbackHttpServer.h"
@@ -52,8 +52,8 @@ protected:
     ah::test::TempDir dataDir;
     ah::test::LoopbackHttpServer server;
     std::unique_ptr<ah::test::EngineHarness> h;
-    ah::ScriptedZorvoAds* zorvo = nullptr;
-    ah::ScriptedAdmob* admob = nullptr;
+    ah::test::ScriptedZorvoAds* zorvo = nullptr;
+    ah::test::ScriptedAdmob* admob = nullptr;
 };
 
 } // namespace game::test

@@ -1,5 +1,6 @@
 #include "game/interface/ControlTypeScript.h"
 
+#include "game/Show.h"
 #include "game/interface/ButtonMark.h"
 #include "game/menus/StoredSettings.h"
 #include "platform/engine/Engine.h"
@@ -20,16 +21,6 @@ void ControlTypeScript::describe(ah::TypeBuilder<ControlTypeScript>& t) {
         .operation("ChangeContr", &ControlTypeScript::ChangeContr)
         .operation("SetActiveContrTypeSign", &ControlTypeScript::SetActiveContrTypeSign);
 }
-
-namespace {
-
-void show(const ah::Ref<ah::SceneObject>& object, bool shown) {
-    if (object) {
-        object->setActive(shown);
-    }
-}
-
-} // namespace
 
 ah::SettingsStore& ControlTypeScript::store() const {
     return engine().system<ah::SettingsStore>();

@@ -1,5 +1,6 @@
 #include "game/interface/UIController.h"
 
+#include "game/Show.h"
 #include "game/ads/ADSControl.h"
 #include "game/menus/MainMenuScript.h"
 #include "game/menus/StoredSettings.h"
@@ -62,12 +63,6 @@ void UIController::describe(ah::TypeBuilder<UIController>& t) {
 
 namespace {
 
-void show(const ah::Ref<ah::SceneObject>& object, bool shown) {
-    if (object) {
-        object->setActive(shown);
-    }
-}
-
 // The ad controller starts in the boot scenes; a level started on its own (from the command
 // line, or in a test) runs without one, and then no ad is asked for.
 ADSControl* ads() { return ADSControl::Instance.get(); }
@@ -99,9 +94,7 @@ void UIController::onStarted() {
           &gameOverWindow, &levelCompleteWindow, &doorButton, &extraPanel, &keyIcon, &lockButton}) {
         show(*o, false);
     }
-    if (takeButton) {
-        takeButton->object().setActive(false);
-    }
+    show(takeButton, false);
     if (foodText && player) {
         foodText->setText(std::to_string(player->foodCount));
     }

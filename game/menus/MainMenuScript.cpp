@@ -1,5 +1,6 @@
 #include "game/menus/MainMenuScript.h"
 
+#include "game/Show.h"
 #include "game/ads/ADSControl.h"
 #include "game/interface/ButtonMark.h"
 #include "game/menus/StoredSettings.h"
@@ -45,12 +46,6 @@ void MainMenuScript::describe(ah::TypeBuilder<MainMenuScript>& t) {
 }
 
 namespace {
-
-void show(const ah::Ref<ah::SceneObject>& object, bool shown) {
-    if (object) {
-        object->setActive(shown);
-    }
-}
 
 // A menu started on its own (from the command line, or in a test) has no ad controller;
 // then no ad is asked for.

@@ -223,7 +223,7 @@ void FirstPersonController::ApplyLook() {
     }
     float h = 0.0f;
     float v = 0.0f;
-    if (ControlTypeScript::currentControlType == ControlTypeScript::kJoystick) {
+    if (ControlTypeScript::classWide(engine()).currentControlType == ControlTypeScript::kJoystick) {
         h = input_->axis("Horizontal1");
         v = input_->axis("Vertical1");
     } else {

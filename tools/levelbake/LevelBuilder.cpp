@@ -32,8 +32,9 @@ Json vec(float x, float y, float z) { return Json::array({x, y, z}); }
 
 // A deterministic jitter so props do not stand in perfect rows.
 float jitter(int x, int z, int salt) {
-    unsigned h = static_cast<unsigned>(x * 73856093) ^ static_cast<unsigned>(z * 19349663) ^
-                 static_cast<unsigned>(salt * 83492791);
+    // Unsigned, so the products wrap instead of overflowing (same bits as before).
+    unsigned h = static_cast<unsigned>(x) * 73856093u ^ static_cast<unsigned>(z) * 19349663u ^
+                 static_cast<unsigned>(salt) * 83492791u;
     h ^= h >> 13;
     h *= 0x5bd1e995u;
     h ^= h >> 15;

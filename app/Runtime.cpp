@@ -2,6 +2,7 @@
 
 #include "app/sandbox/DoorSwinger.h"
 #include "app/sandbox/LifecycleNarrator.h"
+#include "game/ClassWideValues.h"
 #include "game/GameComponents.h"
 #include "game/menus/StoredSettings.h"
 #include "platform/adsdk/AdNetworks.h"
@@ -128,6 +129,8 @@ std::string Runtime::addSystems() {
     if (!backend) {
         return error;
     }
+    // The run's class-wide values come before anything that could load a scene.
+    engine_->addSystem<game::ClassWideValues>();
     // The order is the frame's: input first, then the interface's events, physics and
     // navigation, animation, sound, drawing; the settings store commits last.
     auto& input =

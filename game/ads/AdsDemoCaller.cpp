@@ -29,7 +29,7 @@ ah::Sequence AdsDemoCaller::run() {
 }
 
 void AdsDemoCaller::call(const std::string& operation) {
-    ADSControl* ads = ADSControl::Instance.get();
+    ADSControl* ads = ADSControl::instance(engine());
     const ah::Operation* op =
         ads != nullptr && ads->type() != nullptr ? ads->type()->findOperation(operation) : nullptr;
     if (op == nullptr) {

@@ -2,6 +2,7 @@
 
 #include "game/menus/LoadGame.h"
 #include "game/menus/MainMenuScript.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneObject.h"
 
@@ -43,7 +44,7 @@ void LevelHints::onCreated() {
     for (const LevelHintPanels& entry : levels) {
         hide(entry.hints);
     }
-    if (const auto* own = hintsFor(MainMenuScript::levelToLoad)) {
+    if (const auto* own = hintsFor(MainMenuScript::classWide(engine()).levelToLoad)) {
         hide(screen->hints);
         screen->hints = *own;
     }

@@ -16,7 +16,7 @@ struct LevelHintPanels {
     }
 };
 
-// Puts the hints of the level on its way (MainMenuScript::levelToLoad) in front of the
+// Puts the hints of the level on its way (MainMenuScript's class-wide levelToLoad) in front of the
 // loading screen: it hands the LoadGame beside it that level's panels, or leaves it the
 // general hints the scene gave it when the level has none. It must come before LoadGame on
 // their object, so that it wakes first and LoadGame picks its one random hint from the

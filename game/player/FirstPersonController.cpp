@@ -1,5 +1,6 @@
 #include "game/player/FirstPersonController.h"
 
+#include "game/Show.h"
 #include "game/interface/ControlTypeScript.h"
 #include "game/interface/UIController.h"
 #include "game/menus/StoredSettings.h"
@@ -20,14 +21,6 @@
 #include <charconv>
 
 namespace game {
-
-namespace {
-void show(const ah::Ref<ah::SceneObject>& object, bool shown) {
-    if (object) {
-        object->setActive(shown);
-    }
-}
-} // namespace
 
 void FirstPersonController::describe(ah::TypeBuilder<FirstPersonController>& t) {
     t.field("m_IsWalking", &FirstPersonController::m_IsWalking)
@@ -106,8 +99,8 @@ void FirstPersonController::onStarted() {
         lockButtonWidget = ui->lockButton->getComponent<ah::Button>();
     }
     isGameOver = false;
-    if (ui && ui->throwButton) {
-        ui->throwButton->object().setActive(false);
+    if (ui) {
+        show(ui->throwButton, false);
     }
     isCarrying = false;
 
@@ -230,7 +223,7 @@ void FirstPersonController::ApplyLook() {
     }
     float h = 0.0f;
     float v = 0.0f;
-    if (ControlTypeScript::currentControlType == ControlTypeScript::kJoystick) {
+    if (ControlTypeScript::classWide(engine()).currentControlType == ControlTypeScript::kJoystick) {
         h = input_->axis("Horizontal1");
         v = input_->axis("Vertical1");
     } else {

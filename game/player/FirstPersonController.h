@@ -13,6 +13,7 @@
 #include "platform/physics/TriggerListener.h"
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace ah {
@@ -133,6 +134,14 @@ private:
     void CheckPickUpTarget();
     void CheckDoorTarget();
     void CheckLockTarget();
+    // The door and lock rays' hit when it is an object of this tag.
+    ah::SceneObject* actionRayHit(std::string_view tag);
+    // An action is attached to its button once per stretch of targeting.
+    void attachOnce(const ah::Ref<ah::Button>& button, bool& listenerSet,
+                    void (FirstPersonController::*action)());
+    // The target is lost: its button hides and lets go of the action.
+    void loseActionTarget(ah::SceneObject* button, const ah::Ref<ah::Button>& widget,
+                          bool& listenerSet);
     void FollowHoldPoint();
     void ThrowItem();
     ah::Sequence ThrowForceCycle();

@@ -1,30 +1,23 @@
 #include "app/Runtime.h"
 
-#include "app/sandbox/DoorSwinger.h"
-#include "app/sandbox/LifecycleNarrator.h"
+#include "app/Components.h"
 #include "game/ClassWideValues.h"
-#include "game/GameComponents.h"
 #include "game/menus/StoredSettings.h"
 #include "platform/adsdk/AdNetworks.h"
 #include "platform/adsdk/NullAdPresenter.h"
 #include "platform/adsdk/WidgetAdPresenter.h"
 #include "platform/animation/AnimationSystem.h"
-#include "platform/audio/AudioListener.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/TextTable.h"
 #include "platform/input/InputNames.h"
 #include "platform/input/InputReplay.h"
 #include "platform/input/InputSystem.h"
-#include "platform/navigation/NavigationComponents.h"
 #include "platform/navigation/NavigationSystem.h"
-#include "platform/physics/PhysicsComponents.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/system/DataDir.h"
 #include "platform/system/SystemServices.h"
-#include "platform/ui/RegisterUiComponents.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/web/WebClient.h"
 
@@ -110,7 +103,7 @@ Runtime::Runtime(Options options) : options_(std::move(options)) {
     engine_ = std::make_unique<ah::Engine>(ah::EngineConfig{options_.contentDir, options_.seed});
     // Levels are drawn as floor plans and baked into scenes when the game is built.
     engine_->scenes().addSceneDirectory(AH_BAKED_SCENES_DIR);
-    registerComponents();
+    registerComponents(engine_->registry());
 }
 
 Runtime::~Runtime() = default;
@@ -119,20 +112,6 @@ void Runtime::useAdNetworks(std::unique_ptr<ah::ZorvoAds> zorvo,
                             std::unique_ptr<ah::AdmobSdk> admob) {
     zorvo_ = std::move(zorvo);
     admob_ = std::move(admob);
-}
-
-void Runtime::registerComponents() {
-    ah::ComponentRegistry& r = engine_->registry();
-    r.add<sandbox::LifecycleNarrator>("LifecycleNarrator");
-    r.add<sandbox::DoorSwinger>("DoorSwinger");
-    r.add<ah::AudioSource>("AudioSource");
-    r.add<ah::AudioListener>("AudioListener");
-    ah::registerUiComponents(r);
-    ah::registerPhysicsComponents(r);
-    ah::registerNavigationComponents(r);
-    ah::registerRenderComponents(r);
-    ah::registerAnimationComponents(r);
-    game::registerGameComponents(r);
 }
 
 std::string Runtime::addSystems() {

@@ -45,7 +45,6 @@ public:
     int validateAll();
 
 private:
-    void registerComponents();
     // Returns an error text (no window can be opened), empty on success.
     std::string addSystems();
     // House ads drawn with interface widgets in a window; headless, told in the log.

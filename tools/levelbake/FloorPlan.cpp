@@ -24,6 +24,18 @@ bool isStairCell(char c) {
     return c == '^' || c == 'v' || c == '<' || c == '>';
 }
 
+bool isWall(char c) {
+    return c == '#' || c == '=';
+}
+
+bool isDoor(char c) {
+    return c == 'D' || c == 'O' || c == 'L';
+}
+
+bool isSolidSide(char c) {
+    return isWall(c) || isDoor(c);
+}
+
 bool FloorPlan::flightAt(int storeyNumber, int x, int z) const {
     if (storeyNumber < 1 || storeyNumber >= static_cast<int>(storeys.size())) {
         return false;

@@ -38,6 +38,12 @@ struct FloorPlan {
 };
 
 bool isStairCell(char c);
+// A wall or a window: '#' or '='.
+bool isWall(char c);
+// A door, closed, open or locked.
+bool isDoor(char c);
+// What a doorway or a window pane stands between.
+bool isSolidSide(char c);
 
 // Reads a plan; on a mistake returns false with "file:line: what" in error.
 bool parseFloorPlan(const std::string& text, const std::string& source, FloorPlan& out,

@@ -231,10 +231,12 @@ std::string Runtime::prepareDataDir() {
         std::string error;
         options_.dataDir = ah::defaultDataDir(error);
         if (!error.empty()) {
-            return error;
+            // The settings store, given no folder, keeps the run's values in memory.
+            engine_->log().error(error + "; settings cannot be saved");
+            return {};
         }
     }
-    return ah::prepareDataDir(options_.dataDir);
+    return ah::checkDataDir(options_.dataDir);
 }
 
 std::string Runtime::start() {

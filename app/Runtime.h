@@ -51,7 +51,7 @@ private:
     std::unique_ptr<ah::AdPresenter> adPresenter();
     // --replay and --record; an error text, empty on success.
     std::string startRecordingOrReplay();
-    // --data-dir, or the platform's folder for the game, made if missing. An error text.
+    // --data-dir, or the platform's folder for the game. An error text.
     std::string prepareDataDir();
     // content/config/build.json with the command line's overrides. An error text.
     std::string readBuildSettings();

@@ -34,6 +34,8 @@ TEST_P(CheckAdSwitchAnswers, SetTheFlagAndLogAsTheTableSays) {
 }
 
 const std::string kHtml = "<!DOCTYPE html>\n<html><body>off</body></html>";
+// As logged: the line break escaped, so the body stays one line.
+const std::string kHtmlLogged = "<!DOCTYPE html>\\n<html><body>off</body></html>";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CheckAdSwitchAnswers,
@@ -41,15 +43,21 @@ INSTANTIATE_TEST_SUITE_P(
         SwitchCase{200, "off", Flag::False, {"off"}, Flag::True},
         SwitchCase{200, "Off", Flag::True, {"Off"}, Flag::False},
         SwitchCase{200, "OFF", Flag::True, {"OFF"}, Flag::False},
-        SwitchCase{200, "off\n", Flag::True, {"off\n"}, Flag::False},
+        SwitchCase{200, "off\n", Flag::True, {"off\\n"}, Flag::False},
+        // A server cannot forge a log line or drive the terminal.
+        SwitchCase{200,
+                   "on\n[error] forged\x1b[2J",
+                   Flag::True,
+                   {"on\\n[error] forged\\x1b[2J"},
+                   Flag::False},
         SwitchCase{200, "off ", Flag::True, {"off "}, Flag::False},
         SwitchCase{200, " off", Flag::True, {" off"}, Flag::False},
         SwitchCase{200, "on", Flag::True, {"on"}, Flag::False},
         SwitchCase{200, "", Flag::True, {"", "Break"}, Flag::True},
         SwitchCase{200, "", Flag::False, {"", "Break"}, Flag::False},
-        SwitchCase{200, kHtml, Flag::True, {kHtml, "Break"}, Flag::True},
-        SwitchCase{500, kHtml, Flag::True, {kHtml, "Break"}, Flag::True},
-        SwitchCase{500, kHtml, Flag::False, {kHtml, "Break"}, Flag::False},
+        SwitchCase{200, kHtml, Flag::True, {kHtmlLogged, "Break"}, Flag::True},
+        SwitchCase{500, kHtml, Flag::True, {kHtmlLogged, "Break"}, Flag::True},
+        SwitchCase{500, kHtml, Flag::False, {kHtmlLogged, "Break"}, Flag::False},
         SwitchCase{200, "<!doctype html>", Flag::True, {"<!doctype html>", "Break"}, Flag::True},
         // Only the two spellings count.
         SwitchCase{200, "<!Doctype html>", Flag::True, {"<!Doctype html>"}, Flag::False},

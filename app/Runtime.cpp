@@ -1,28 +1,23 @@
 #include "app/Runtime.h"
 
-#include "app/sandbox/DoorSwinger.h"
-#include "app/sandbox/LifecycleNarrator.h"
-#include "game/GameComponents.h"
+#include "app/Components.h"
+#include "game/ClassWideValues.h"
 #include "game/menus/StoredSettings.h"
 #include "platform/adsdk/AdNetworks.h"
 #include "platform/adsdk/NullAdPresenter.h"
 #include "platform/adsdk/WidgetAdPresenter.h"
 #include "platform/animation/AnimationSystem.h"
-#include "platform/audio/AudioListener.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/engine/TextTable.h"
 #include "platform/input/InputNames.h"
 #include "platform/input/InputReplay.h"
 #include "platform/input/InputSystem.h"
-#include "platform/navigation/NavigationComponents.h"
 #include "platform/navigation/NavigationSystem.h"
-#include "platform/physics/PhysicsComponents.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/system/DataDir.h"
 #include "platform/system/SystemServices.h"
-#include "platform/ui/RegisterUiComponents.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/web/WebClient.h"
 
@@ -72,7 +67,7 @@ ah::UiInputFrame interfaceFrame(ah::InputSystem& input, const ah::RenderSystem& 
     }
     for (std::string_view name :
          {ah::input::kUse, ah::input::kRun, ah::input::kThrow, ah::input::kEat, ah::input::kHide,
-          ah::input::kPause, ah::input::kJump}) {
+          ah::input::kPause, ah::input::kJump, ah::input::kTasks, ah::input::kHelp}) {
         const ah::ButtonState b = input.interfaceButton(name);
         if (b.down) {
             frame.buttonsDown.emplace_back(name);
@@ -84,6 +79,18 @@ ah::UiInputFrame interfaceFrame(ah::InputSystem& input, const ah::RenderSystem& 
             frame.buttonsUp.emplace_back(name);
         }
     }
+    const std::pair<std::string_view, ah::Vec2> steps[] = {
+        {ah::input::kNavigateUp, {0.0f, 1.0f}},
+        {ah::input::kNavigateDown, {0.0f, -1.0f}},
+        {ah::input::kNavigateLeft, {-1.0f, 0.0f}},
+        {ah::input::kNavigateRight, {1.0f, 0.0f}}};
+    for (const auto& [name, direction] : steps) {
+        if (input.interfaceButton(name).down) {
+            frame.steps.push_back(direction);
+        }
+    }
+    frame.submitDown = input.interfaceButton(ah::input::kSubmit).down;
+    frame.backDown = input.interfaceKey(ah::input::kEscape).down;
     return frame;
 }
 
@@ -96,7 +103,7 @@ Runtime::Runtime(Options options) : options_(std::move(options)) {
     engine_ = std::make_unique<ah::Engine>(ah::EngineConfig{options_.contentDir, options_.seed});
     // Levels are drawn as floor plans and baked into scenes when the game is built.
     engine_->scenes().addSceneDirectory(AH_BAKED_SCENES_DIR);
-    registerComponents();
+    registerComponents(engine_->registry());
 }
 
 Runtime::~Runtime() = default;
@@ -107,25 +114,17 @@ void Runtime::useAdNetworks(std::unique_ptr<ah::ZorvoAds> zorvo,
     admob_ = std::move(admob);
 }
 
-void Runtime::registerComponents() {
-    ah::ComponentRegistry& r = engine_->registry();
-    r.add<sandbox::LifecycleNarrator>("LifecycleNarrator");
-    r.add<sandbox::DoorSwinger>("DoorSwinger");
-    r.add<ah::AudioSource>("AudioSource");
-    r.add<ah::AudioListener>("AudioListener");
-    ah::registerUiComponents(r);
-    ah::registerPhysicsComponents(r);
-    ah::registerNavigationComponents(r);
-    ah::registerRenderComponents(r);
-    ah::registerAnimationComponents(r);
-    game::registerGameComponents(r);
-}
-
 std::string Runtime::addSystems() {
     std::string error;
     std::unique_ptr<ah::RenderBackend> backend =
         ah::RenderSystem::openBackend(renderSettings(options_), error);
     if (!backend) {
+        return error;
+    }
+    // The run's class-wide values come before anything that could load a scene.
+    engine_->addSystem<game::ClassWideValues>();
+    error = engine_->addSystem<ah::TextTable>().load(textsFile());
+    if (!error.empty()) {
         return error;
     }
     // The order is the frame's: input first, then the interface's events, physics and
@@ -165,6 +164,10 @@ std::string Runtime::addSystems() {
             input.onScreenControls().setAxis(name, value);
         }
     });
+    // A menu's cancel button takes the back key from the game; while a menu is up the pad's
+    // A and B are the menu's.
+    ui.setBackTakenSink([&input] { input.takeKey(ah::input::kEscape); });
+    ui.setMenuSink([&input](bool up) { input.setMenuUp(up); });
     ui.setTextureLookup([&render](std::string_view name) { return render.textures().find(name); });
     render.setOverlaySource([&ui] { return &ui.overlay(); });
     return {};
@@ -214,6 +217,10 @@ std::string Runtime::startRecordingOrReplay() {
     return {};
 }
 
+std::filesystem::path Runtime::textsFile() const {
+    return options_.contentDir / "config" / "texts.json";
+}
+
 std::string Runtime::readBuildSettings() {
     return ah::readBuildSettings(options_.contentDir / "config" / "build.json", buildSettings_,
                                  {options_.adSwitchUrl, options_.zorvoFill, options_.admobFill});
@@ -224,10 +231,12 @@ std::string Runtime::prepareDataDir() {
         std::string error;
         options_.dataDir = ah::defaultDataDir(error);
         if (!error.empty()) {
-            return error;
+            // The settings store, given no folder, keeps the run's values in memory.
+            engine_->log().error(error + "; settings cannot be saved");
+            return {};
         }
     }
-    return ah::prepareDataDir(options_.dataDir);
+    return ah::checkDataDir(options_.dataDir);
 }
 
 std::string Runtime::start() {
@@ -315,6 +324,11 @@ int Runtime::validateAll() {
         return 1;
     }
     engine_->addSystem<ah::AnimationSystem>(options_.contentDir);
+    error = ah::TextTable().load(textsFile());
+    if (!error.empty()) {
+        std::cerr << "afterhours: " << error << "\n";
+        return 1;
+    }
     const std::vector<std::string> names = engine_->scenes().sceneNames();
     for (const std::string& name : names) {
         error = engine_->scenes().validate(name);

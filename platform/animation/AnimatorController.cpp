@@ -1,12 +1,11 @@
 #include "platform/animation/AnimatorController.h"
 
+#include "platform/engine/FileRead.h"
 #include "platform/engine/SceneLoader.h"
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 namespace ah {
 
@@ -213,6 +212,27 @@ private:
             }
             clip.tracks.push_back(std::move(track));
         }
+        return readEvents(j.value("events", Json::array()), clip);
+    }
+
+    static std::string readEvents(const Json& events, AnimationClip& clip) {
+        const std::string where = "clip '" + clip.name + "': events: ";
+        if (!events.is_array()) {
+            return where + "expected an array of [time, \"Operation\"]";
+        }
+        float last = 0.0f;
+        for (const Json& e : events) {
+            if (!e.is_array() || e.size() != 2 || !e[0].is_number() || !e[1].is_string() ||
+                e[1].get<std::string>().empty()) {
+                return where + "each event is [time, \"Operation\"]";
+            }
+            const float time = e[0].get<float>();
+            if (!(time >= last) || time > clip.duration + 1e-4f) {
+                return where + "times must rise from 0 to the clip's duration";
+            }
+            last = time;
+            clip.events.push_back({time, e[1].get<std::string>()});
+        }
         return {};
     }
 
@@ -409,14 +429,16 @@ AnimatorController::loadFile(const std::filesystem::path& contentDir, const std:
         return nullptr;
     }
     const std::filesystem::path path = contentDir / "animations" / (name + ".json");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "no animation controller '" + name + "' (" + path.string() + " cannot be read)";
+    // A controller is a few states and clips; a file far past that is not one.
+    constexpr std::size_t kMaxControllerBytes = 1u << 20;
+    std::string why;
+    const std::optional<std::string> text = readFile(path, kMaxControllerBytes, why);
+    if (!text) {
+        error = "no animation controller '" + name + "' (" + path.string() +
+                " cannot be read: " + why + ")";
         return nullptr;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), name, path.string(), error);
+    return parse(*text, name, path.string(), error);
 }
 
 } // namespace ah

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,9 +79,11 @@ public:
     void destroyAll();
 
 private:
-    // The scene's text; `folder` is where its file lies, empty for registered text.
-    std::string sceneText(std::string_view name, std::string& source, bool& found,
-                          std::filesystem::path* folder = nullptr) const;
+    // The scene's text, or none with `error` naming the file and what is wrong with it;
+    // `folder` is where its file lies, empty for registered text.
+    std::optional<std::string> sceneText(std::string_view name, std::string& source,
+                                         std::string& error,
+                                         std::filesystem::path* folder = nullptr) const;
     void destroyNow(SceneObject& object);
     void removeComponentNow(Component& component);
     void adopt(StagedObjects& staged);

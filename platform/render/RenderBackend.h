@@ -32,6 +32,10 @@ public:
     // The texture is about to go; drop its copy.
     virtual void forgetTexture(const Texture& texture) = 0;
     virtual Window* window() { return nullptr; }
+    // Share of the window's pixels the 3D view is shaded at (0.25 to 1; 0 lets the backend
+    // choose); the share in force is read back.
+    virtual void setRenderScale(float /*scale*/) {}
+    virtual float renderScale() const { return 1.0f; }
     // One line for the log: what draws, and how.
     virtual std::string description() const { return {}; }
 };

@@ -18,8 +18,8 @@ namespace {
 // quarter metre, the darkening of corners through cubes of a tenth.
 constexpr float kCoarseVoxel = 0.25f;
 constexpr float kFineVoxel = 0.1f;
-constexpr int kCornerRays = 12;
-constexpr float kCornerReach = 1.0f;
+constexpr int kCornerRays = 10;
+constexpr float kCornerReach = 0.8f;
 constexpr int kProbeRays = 64;
 constexpr float kGatherReach = 24.0f;
 // Rays stop short of a lamp: it hangs just under the ceiling, in a cube the ceiling shares.
@@ -130,6 +130,14 @@ public:
         for (const LitBox& box : desc.boxes) {
             coarse_.fillBox(box.world, box.size, box.center);
             fine_.fillBox(box.world, box.size, box.center);
+            // The lamps whose light reaches the box at all.
+            std::vector<std::size_t>& near = lampsNear_.emplace_back();
+            const ah::Bounds bounds = worldBounds(box);
+            for (std::size_t i = 0; i < desc.lamps.size(); ++i) {
+                if (bounds.distanceTo(desc.lamps[i].position) < desc.lamps[i].range) {
+                    near.push_back(i);
+                }
+            }
         }
     }
 
@@ -171,11 +179,15 @@ public:
     }
 
 private:
+    static ah::Bounds worldBounds(const LitBox& box) {
+        const Vec3 h = box.size * 0.5f;
+        return ah::Bounds{box.center - h, box.center + h}.transformed(box.world);
+    }
+
     static ah::Bounds boundsOf(const LightBakeDesc& desc) {
         ah::Bounds b;
         for (const LitBox& box : desc.boxes) {
-            const Vec3 h = box.size * 0.5f;
-            b.add(ah::Bounds{box.center - h, box.center + h}.transformed(box.world));
+            b.add(worldBounds(box));
         }
         if (b.empty()) {
             b.add(Vec3(0.0f));
@@ -191,7 +203,8 @@ private:
         flickering = Vec3(0.0f);
         share = 0.0f;
         const Vec3 from = x.position + x.normal * (kCoarseVoxel * 1.05f);
-        for (const Lamp& lamp : desc_.lamps) {
+        for (std::size_t i : lampsNear_[x.box]) {
+            const Lamp& lamp = desc_.lamps[i];
             const Vec3 d = lamp.position - x.position;
             const float dist2 = glm::dot(d, d);
             const float fall = falloff(dist2, lamp.range);
@@ -384,6 +397,7 @@ private:
     VoxelGrid coarse_;
     VoxelGrid fine_;
     LightBakeResult result_;
+    std::vector<std::vector<std::size_t>> lampsNear_; // a box's lamps
     std::vector<ah::Vec4> sent_;
     ah::BakedLight indirect_;
     const std::vector<Vec3> cornerRays_ = cosineDirections(kCornerRays);

@@ -32,7 +32,7 @@ struct LightBakeDesc {
     std::vector<Lamp> lamps;
     ah::Vec3 ambient{0.0f}; // linear: what every surface gets where its corners let it
     ah::Vec3 sky{0.0f};     // linear: the night outside, seen through the windows
-    float texelsPerMetre = 5.0f;
+    float texelsPerMetre = 4.0f;
     float probeSpacing = 1.0f;
 };
 

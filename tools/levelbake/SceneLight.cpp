@@ -60,10 +60,8 @@ private:
         if (type == "MeshRenderer" && c.value("isStatic", false) && c.value("shape", "Box") == "Box" &&
             !scaled) {
             const Json& m = c.value("material", Json::object());
-            Vec3 albedo = ah::srgbToLinear(vec3(m, "color", Vec3(1.0f)));
-            if (auto mean = ah::proceduralTextureMean(m.value("texture", ""))) {
-                albedo *= *mean;
-            }
+            const Vec3 albedo = ah::srgbToLinear(vec3(m, "color", Vec3(1.0f))) *
+                                textureMean(m.value("texture", ""));
             desc.boxes.push_back({world, vec3(c, "size", Vec3(1.0f)), vec3(c, "center", Vec3(0.0f)),
                                   albedo, true});
             boxRenderers.push_back(&c);
@@ -82,6 +80,17 @@ private:
                            number(c, "ambientIntensity", 1.0f);
         }
     }
+
+    // A surface's average colour, the same for every box that wears it.
+    Vec3 textureMean(const std::string& name) {
+        auto it = means_.find(name);
+        if (it == means_.end()) {
+            it = means_.emplace(name, ah::proceduralTextureMean(name).value_or(Vec3(1.0f))).first;
+        }
+        return it->second;
+    }
+
+    std::map<std::string, Vec3> means_;
 
     // A door's leaf stops light while it is shut, which is how the level starts.
     static bool closedDoor(const Json& components) {

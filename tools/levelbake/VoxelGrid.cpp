@@ -1,6 +1,7 @@
 #include "tools/levelbake/VoxelGrid.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -79,24 +80,34 @@ VoxelGrid::Hit VoxelGrid::trace(Vec3 origin, Vec3 direction, float length) const
         }
     }
     Hit out;
-    float t = 0.0f;
-    while (t <= length) {
-        if (!inside(cell)) {
-            out.escaped = true;
-            return out;
-        }
-        const std::size_t i = indexOf(cell);
+    if (!inside(cell)) {
+        out.escaped = true;
+        return out;
+    }
+    // The cube's index moves with it, a stride an axis.
+    const std::array<std::ptrdiff_t, 3> stride = {
+        step.x, step.y * static_cast<std::ptrdiff_t>(count_.x),
+        step.z * static_cast<std::ptrdiff_t>(count_.x) * count_.y};
+    auto index = static_cast<std::ptrdiff_t>(indexOf(cell));
+    for (;;) {
+        const auto i = static_cast<std::size_t>(index);
         if ((bits_[i / 64] >> (i % 64) & 1u) != 0) {
             out.hit = true;
             out.cell = cell;
             return out;
         }
         const int a = next.x < next.y ? (next.x < next.z ? 0 : 2) : (next.y < next.z ? 1 : 2);
-        t = next[a];
+        if (next[a] > length) {
+            return out;
+        }
         next[a] += delta[a];
         cell[a] += step[a];
+        if (cell[a] < 0 || cell[a] >= count_[a]) {
+            out.escaped = true;
+            return out;
+        }
+        index += stride[static_cast<std::size_t>(a)];
     }
-    return out;
 }
 
 bool VoxelGrid::blocked(Vec3 from, Vec3 to) const {

@@ -1,11 +1,13 @@
 // Bakes a floor plan (content/levels/<n>.txt) into the scene file the engine loads.
+#include "app/Components.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/render/Material.h"
+#include "tools/levelbake/ComponentCheck.h"
 #include "tools/levelbake/FloorPlan.h"
 #include "tools/levelbake/LevelBuilder.h"
-#include "platform/render/Material.h"
 #include "tools/levelbake/SceneLight.h"
 
 #include <filesystem>
-
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -40,6 +42,13 @@ int main(int argc, char** argv) {
         scene, lightFile.filename().string(), ah::srgbToLinear(ah::Vec3(0.1f, 0.12f, 0.2f)));
     if (const std::string why = ah::writeBakedLight(lightFile, light); !why.empty()) {
         std::cerr << "levelbake: " << why << "\n";
+        return 1;
+    }
+    ah::ComponentRegistry registry;
+    app::registerComponents(registry);
+    error = levelbake::checkComponents(scene, registry);
+    if (!error.empty()) {
+        std::cerr << "levelbake: " << argv[1] << ": " << error << "\n";
         return 1;
     }
     std::ofstream out(argv[2]);

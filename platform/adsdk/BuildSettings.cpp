@@ -7,6 +7,7 @@
 #include <cctype>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -100,14 +101,20 @@ std::string applyOverrides(const BuildSettingsOverrides& overrides, BuildSetting
 
 std::string readBuildSettings(const std::filesystem::path& file, BuildSettings& out,
                               const BuildSettingsOverrides& overrides) {
-    const std::string name = file.string();
     std::ifstream in(file);
     if (!in) {
-        return name + ": cannot be read";
+        return file.string() + ": cannot be read";
     }
+    std::stringstream text;
+    text << in.rdbuf();
+    return parseBuildSettings(text.str(), file.string(), out, overrides);
+}
+
+std::string parseBuildSettings(std::string_view text, const std::string& name, BuildSettings& out,
+                               const BuildSettingsOverrides& overrides) {
     Json json;
     try {
-        json = Json::parse(in);
+        json = Json::parse(text);
     } catch (const Json::exception& e) {
         return name + ": " + e.what();
     }

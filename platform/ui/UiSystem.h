@@ -26,8 +26,9 @@ class EventSystem;
 class Graphic;
 
 struct UiSystemDesc {
-    std::filesystem::path font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    std::filesystem::path boldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    // Empty: the system's, as findInterfaceFonts chooses them.
+    std::filesystem::path font;
+    std::filesystem::path boldFont;
     // Until an input frame tells the real size.
     Vec2 screenSize{1280.0f, 720.0f};
 };
@@ -53,7 +54,9 @@ public:
     // Axes of on-screen sticks whose target is the virtual-axis layer, for that layer to add.
     const AxisValues& virtualAxes() const { return virtualAxes_; }
     // Handed the on-screen sticks' virtual axes once they have published in a frame.
-    void setVirtualAxisSink(std::function<void(const AxisValues&)> sink) { virtualSink_ = std::move(sink); }
+    void setVirtualAxisSink(std::function<void(const AxisValues&)> sink) {
+        virtualSink_ = std::move(sink);
+    }
     float virtualAxis(std::string_view name) const;
 
     const OverlayBatch& overlay() const { return overlay_; }

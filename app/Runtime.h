@@ -45,7 +45,6 @@ public:
     int validateAll();
 
 private:
-    void registerComponents();
     // Returns an error text (no window can be opened), empty on success.
     std::string addSystems();
     // House ads drawn with interface widgets in a window; headless, told in the log.
@@ -55,8 +54,8 @@ private:
     // The content, levels and sounds folders not given on the command line: those of the
     // build or install tree this program is in. An error text, empty on success.
     std::string findGameFiles();
-    // --data-dir, or the platform's folder for the game, made if missing, with the log file
-    // in it. An error text.
+    // --data-dir, or the platform's folder for the game, with the log file in it. An error
+    // text.
     std::string prepareDataDir();
     // The settings the build was made with, and the command line's overrides. An error text.
     std::string readBuildSettings();

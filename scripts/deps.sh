@@ -1,29 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, if any are missing.
-# scripts/deps.sh GROUP... also installs what a CI stage needs beyond that:
-#   clang     the second compiler
-#   format    the formatting check
-#   package   making the .deb and trying it in a scratch Debian root
+# scripts/deps.sh PACKAGE... also installs what a CI stage needs beyond that.
 set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config
     libsdl2-dev libepoxy-dev libglm-dev libbullet-dev librecast-dev libopenal-dev
-    libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev libstb-dev libspdlog-dev
+    libsqlite3-dev zlib1g-dev libcurl4-openssl-dev nlohmann-json3-dev libstb-dev libspdlog-dev
     libcli11-dev libfontconfig-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
     libgl1-mesa-dri libglx-mesa0 xvfb xauth
 )
-for group in "$@"; do
-    case "$group" in
-        clang) packages+=(clang-14) ;;
-        format) packages+=(clang-format-14) ;;
-        package) packages+=(dpkg-dev file desktop-file-utils appstream debootstrap) ;;
-        *)
-            echo "afterhours: scripts/deps.sh knows no group \"$group\"" >&2
-            exit 2
-            ;;
-    esac
-done
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

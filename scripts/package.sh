@@ -3,7 +3,7 @@
 # build/release/packages. The .deb's dependencies are worked out from the program's libraries.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh package
+scripts/deps.sh dpkg-dev file
 scripts/build.sh
 rm -rf build/release/packages
 (cd build/release && cpack -G "DEB;TGZ" -B "$PWD/packages" >/dev/null)

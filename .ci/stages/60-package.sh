@@ -6,6 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 : "${DISPLAY:?a display is needed to start the game from its desktop entry}"
+scripts/deps.sh desktop-file-utils appstream debootstrap
 scripts/package.sh
 deb=$(ls "$PWD"/build/release/packages/*.deb)
 tgz=$(ls "$PWD"/build/release/packages/*.tar.gz)

@@ -1,13 +1,12 @@
 #include "platform/adsdk/BuildSettings.h"
 
 #include "platform/adsdk/Admob.h"
+#include "platform/engine/FileRead.h"
 #include "platform/web/WebAddress.h"
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -18,6 +17,8 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr std::size_t kMaxIdLength = 64;
+// The file holds a dozen short texts.
+constexpr std::size_t kMaxSettingsBytes = 1u << 20;
 
 bool isPlacementName(const std::string& id) {
     return !id.empty() && id.size() <= kMaxIdLength &&
@@ -101,13 +102,12 @@ std::string applyOverrides(const BuildSettingsOverrides& overrides, BuildSetting
 
 std::string readBuildSettings(const std::filesystem::path& file, BuildSettings& out,
                               const BuildSettingsOverrides& overrides) {
-    std::ifstream in(file);
-    if (!in) {
-        return file.string() + ": cannot be read";
+    std::string readError;
+    const std::optional<std::string> text = readFile(file, kMaxSettingsBytes, readError);
+    if (!text) {
+        return file.string() + ": cannot be read: " + readError;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return parseBuildSettings(text.str(), file.string(), out, overrides);
+    return parseBuildSettings(*text, file.string(), out, overrides);
 }
 
 std::string parseBuildSettings(std::string_view text, const std::string& name, BuildSettings& out,

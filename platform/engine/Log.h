@@ -28,6 +28,10 @@ struct LogLine {
 
 // The engine's diagnostic log. Lines go to stderr and, once a file is opened, to a file a
 // player can attach to a bug report; tests and the bot also read them back.
+//
+// Much of what is logged comes from outside (a server's answer, a file name, a library's
+// message), so every line is written with its control characters escaped ("\n", "\x1b"):
+// one call is one line, and nothing in the text can forge another or drive the terminal.
 class Log {
 public:
     // Runs whose files are kept: the one going on and the ones before it.
@@ -65,5 +69,9 @@ private:
     std::vector<LogLine> lines_;
     bool capture_ = true;
 };
+
+// The text as it is logged: control characters, the C1 controls and bytes that are not UTF-8
+// become escapes; everything else (accents, Cyrillic) stays as it is.
+std::string escapeLogText(std::string_view text);
 
 } // namespace ah

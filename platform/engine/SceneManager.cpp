@@ -2,10 +2,9 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/FileRead.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 namespace ah {
 
@@ -40,31 +39,33 @@ void SceneManager::addSceneText(std::string name, std::string text) {
     sceneTexts_[std::move(name)] = std::move(text);
 }
 
-std::string SceneManager::sceneText(std::string_view name, std::string& source, bool& found) const {
+std::optional<std::string> SceneManager::sceneText(std::string_view name, std::string& source,
+                                                   std::string& error) const {
     if (auto it = sceneTexts_.find(name); it != sceneTexts_.end()) {
         source = "scene " + std::string(name);
-        found = true;
         return it->second;
     }
-    found = false;
     if (!plainSceneName(name)) {
         source = "scene " + std::string(name);
-        return {};
+        error = source + ": no such scene";
+        return std::nullopt;
     }
     for (const auto& dir : sceneDirs_) {
         const auto path = dir / (std::string(name) + ".json");
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
+        std::error_code ec;
+        if (!std::filesystem::exists(path, ec)) {
             continue;
         }
         source = path.string();
-        found = true;
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
+        std::optional<std::string> text = readFile(path, SceneLoader::kMaxSceneBytes, error);
+        if (!text) {
+            error = source + ": " + error;
+        }
+        return text;
     }
     source = (sceneDirs_.front() / (std::string(name) + ".json")).string();
-    return {};
+    error = source + ": no such scene";
+    return std::nullopt;
 }
 
 std::vector<std::string> SceneManager::sceneNames() const {
@@ -94,12 +95,12 @@ void SceneManager::load(int buildIndex) {
 
 std::string SceneManager::validate(std::string_view name) {
     std::string source;
-    bool found = false;
-    const std::string text = sceneText(name, source, found);
-    if (!found) {
-        return source + ": no such scene";
+    std::string error;
+    const std::optional<std::string> text = sceneText(name, source, error);
+    if (!text) {
+        return error;
     }
-    StagedObjects staged = loader_.buildScene(text, source, uniqueNames_, uniqueTags_);
+    StagedObjects staged = loader_.buildScene(*text, source, uniqueNames_, uniqueTags_);
     return staged.error;
 }
 
@@ -107,12 +108,12 @@ std::string SceneManager::loadNow(std::string_view name) { return switchTo(name)
 
 std::string SceneManager::switchTo(std::string_view name) {
     std::string source;
-    bool found = false;
-    const std::string text = sceneText(name, source, found);
-    if (!found) {
-        return source + ": no such scene";
+    std::string error;
+    const std::optional<std::string> text = sceneText(name, source, error);
+    if (!text) {
+        return error;
     }
-    StagedObjects staged = loader_.buildScene(text, source, uniqueNames_, uniqueTags_);
+    StagedObjects staged = loader_.buildScene(*text, source, uniqueNames_, uniqueTags_);
     if (!staged.error.empty()) {
         return staged.error;
     }

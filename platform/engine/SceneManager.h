@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,7 +76,9 @@ public:
     void destroyAll();
 
 private:
-    std::string sceneText(std::string_view name, std::string& source, bool& found) const;
+    // The scene's text, or none with `error` naming the file and what is wrong with it.
+    std::optional<std::string> sceneText(std::string_view name, std::string& source,
+                                         std::string& error) const;
     void destroyNow(SceneObject& object);
     void removeComponentNow(Component& component);
     void adopt(StagedObjects& staged);

@@ -103,7 +103,6 @@ std::string escapeLogText(std::string_view text) {
     return out;
 }
 
-
 Log::Log()
     : console_(std::make_shared<spdlog::sinks::stderr_sink_st>()),
       out_(std::make_shared<spdlog::logger>("afterhours", console_)) {
@@ -135,12 +134,47 @@ void Log::setConsoleLevel(ConsoleLevel level) {
                                                           : spdlog::level::off);
 }
 
+// The log file's sink. A disk that fills up or goes away mid-run ends the file, once and
+// said, instead of throwing out of whatever was being logged.
+class LogFileSink final : public spdlog::sinks::sink {
+public:
+    explicit LogFileSink(std::unique_ptr<spdlog::sinks::sink> file) : file_(std::move(file)) {}
+
+    void log(const spdlog::details::log_msg& message) override {
+        guarded([&] { file_->log(message); });
+    }
+    void flush() override {
+        guarded([&] { file_->flush(); });
+    }
+    void set_pattern(const std::string& pattern) override { file_->set_pattern(pattern); }
+    void set_formatter(std::unique_ptr<spdlog::formatter> formatter) override {
+        file_->set_formatter(std::move(formatter));
+    }
+    // Why the file stopped; empty while it is written.
+    const std::string& failure() const { return failure_; }
+
+private:
+    template <typename Write> void guarded(Write write) {
+        if (!failure_.empty()) {
+            return;
+        }
+        try {
+            write();
+        } catch (const spdlog::spdlog_ex& e) {
+            failure_ = e.what();
+        }
+    }
+
+    std::unique_ptr<spdlog::sinks::sink> file_;
+    std::string failure_;
+};
+
 std::string Log::openFile(const std::filesystem::path& folder, std::string_view firstLine) {
-    std::shared_ptr<spdlog::sinks::sink> file;
+    std::shared_ptr<LogFileSink> file;
     try {
         // Rotated at opening, so each run starts a file of its own.
-        file = std::make_shared<spdlog::sinks::rotating_file_sink_st>(
-            (folder / kFileName).string(), kMaxFileBytes, kKeptRuns - 1, true);
+        file = std::make_shared<LogFileSink>(std::make_unique<spdlog::sinks::rotating_file_sink_st>(
+            (folder / kFileName).string(), kMaxFileBytes, kKeptRuns - 1, true));
     } catch (const spdlog::spdlog_ex& e) {
         return std::string("the log file cannot be written: ") + e.what();
     }
@@ -148,11 +182,19 @@ std::string Log::openFile(const std::filesystem::path& folder, std::string_view 
     file->log(spdlog::details::log_msg("afterhours", spdlog::level::info,
                                        spdlog::string_view_t(firstLine.data(), firstLine.size())));
     file->flush();
+    if (!file->failure().empty()) {
+        return "the log file cannot be written: " + file->failure();
+    }
+    closeFile();
+    file_ = std::move(file);
+    out_->sinks().push_back(file_);
+    return {};
+}
+
+void Log::closeFile() {
     auto& sinks = out_->sinks();
     sinks.erase(std::remove(sinks.begin(), sinks.end(), file_), sinks.end());
-    file_ = std::move(file);
-    sinks.push_back(file_);
-    return {};
+    file_.reset();
 }
 
 void Log::write(LogLevel level, std::string_view text) {
@@ -165,6 +207,11 @@ void Log::write(LogLevel level, std::string_view text) {
             lines_.erase(lines_.begin(), lines_.begin() + kMaxKeptLines / 2);
         }
         lines_.push_back({level, std::move(line)});
+    }
+    if (file_ != nullptr && !file_->failure().empty()) {
+        const std::string failure = file_->failure();
+        closeFile();
+        error("the log file stopped: " + failure);
     }
 }
 

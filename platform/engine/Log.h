@@ -16,6 +16,8 @@ class sink;
 
 namespace ah {
 
+class LogFileSink;
+
 enum class LogLevel { Normal, Error };
 
 // What the console shows. The log file, once open, gets every line whatever this says.
@@ -61,9 +63,10 @@ public:
 
 private:
     void write(LogLevel level, std::string_view text);
+    void closeFile();
 
     std::shared_ptr<spdlog::sinks::sink> console_;
-    std::shared_ptr<spdlog::sinks::sink> file_;
+    std::shared_ptr<LogFileSink> file_;
     std::shared_ptr<spdlog::logger> out_;
     ConsoleLevel consoleLevel_ = ConsoleLevel::Everything;
     std::vector<LogLine> lines_;

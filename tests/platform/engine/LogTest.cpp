@@ -1,5 +1,6 @@
 #include "platform/engine/Log.h"
 
+#include "tests/support/SmallDisk.h"
 #include "tests/support/TempDir.h"
 
 #include <fstream>
@@ -80,6 +81,44 @@ TEST(Log, AFolderThatCannotHoldTheFileIsSaidAndTheLogGoesOn) {
     Log log;
     log.setEcho(false);
     const std::string error = log.openFile(data / "not-a-folder", "afterhours");
+    EXPECT_NE(error.find("the log file cannot be written"), std::string::npos) << error;
+    log.info("still here");
+    EXPECT_TRUE(log.contains("still here"));
+}
+
+// Once a full disk threw out of the line being logged and ended the game.
+TEST(Log, ADiskThatFillsUpEndsTheFileOnceAndTheLogGoesOn) {
+    SmallDisk disk(1 << 20);
+    if (!disk.available()) {
+        GTEST_SKIP() << "no disk of our own here: " << disk.whyNot();
+    }
+    Log log;
+    log.setConsoleLevel(ConsoleLevel::Nothing);
+    ASSERT_EQ(log.openFile(disk.path(), "afterhours"), "");
+    disk.fill();
+    for (int i = 0; i < 100; ++i) {
+        log.info("line " + std::to_string(i));
+    }
+    int stopped = 0;
+    for (const LogLine& line : log.lines()) {
+        stopped += line.text.rfind("the log file stopped: ", 0) == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(stopped, 1);
+    EXPECT_TRUE(log.contains("line 99"));
+    disk.freeSpace();
+    const std::string error = log.openFile(disk.path(), "afterhours");
+    EXPECT_EQ(error, "") << "a disk with room again takes a file again";
+}
+
+TEST(Log, AFullDiskRefusesTheFileAtOpening) {
+    SmallDisk disk(1 << 20);
+    if (!disk.available()) {
+        GTEST_SKIP() << "no disk of our own here: " << disk.whyNot();
+    }
+    disk.fill();
+    Log log;
+    log.setEcho(false);
+    const std::string error = log.openFile(disk.path(), "afterhours");
     EXPECT_NE(error.find("the log file cannot be written"), std::string::npos) << error;
     log.info("still here");
     EXPECT_TRUE(log.contains("still here"));

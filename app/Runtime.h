@@ -59,6 +59,8 @@ private:
     std::string prepareDataDir();
     // The settings the build was made with, and the command line's overrides. An error text.
     std::string readBuildSettings();
+    // The texts that code writes, in every language.
+    std::filesystem::path textsFile() const;
 
     std::vector<std::string> autoplayLevels() const;
 

@@ -19,6 +19,7 @@ struct Options {
     std::filesystem::path contentDir;
     std::filesystem::path levelsDir; // the scenes baked from the floor plans
     std::filesystem::path soundsDir;
+    std::filesystem::path texturesDir; // the surfaces painted by the build; empty: painted at start
     std::uint64_t seed = 1;
     bool seedGiven = false;
     bool validate = false;

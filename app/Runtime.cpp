@@ -130,6 +130,9 @@ std::string Runtime::findGameFiles() {
     if (options_.soundsDir.empty()) {
         options_.soundsDir = found->sounds;
     }
+    if (options_.texturesDir.empty()) {
+        options_.texturesDir = found->textures;
+    }
     return {};
 }
 
@@ -185,6 +188,7 @@ std::string Runtime::addSystems() {
     }
     engine_->addSystem<ah::AudioSystem>(*engine_, audioDesc(options_, true));
     auto& render = engine_->addSystem<ah::RenderSystem>(*engine_, std::move(backend));
+    render.textures().setPaintedFolder(options_.texturesDir);
     engine_->addSystem<ah::SystemServices>(*engine_);
     engine_->addSystem<ah::SettingsStore>(engine_->log(), options_.dataDir);
 

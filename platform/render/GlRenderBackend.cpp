@@ -313,12 +313,23 @@ void GlRenderBackend::render(const RenderFrame& frame, RenderStats& stats) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, static_cast<GLsizei>(frame.screen.x), static_cast<GLsizei>(frame.screen.y));
-    // Where no camera draws the screen stays black rather than last frame's leftovers.
     glClearColor(0, 0, 0, 1);
     glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // Where no camera draws, the screen stays black rather than last frame's leftovers; a
+    // software rasteriser pays for every clear, so none is made that a camera makes anyway.
     const GLuint screen = screenFramebuffer(frame.screen);
-    if (screen != 0) {
+    const auto first = std::find_if(frame.cameras.begin(), frame.cameras.end(),
+                                    [](const CameraItem& c) { return c.target == nullptr; });
+    const bool clearedByCamera = first != frame.cameras.end() &&
+                                 first->clear == ClearFlags::Color && first->viewport.x <= 0.0f &&
+                                 first->viewport.y <= 0.0f &&
+                                 first->viewport.width >= frame.screen.x &&
+                                 first->viewport.height >= frame.screen.y;
+    if (screen == 0 && !clearedByCamera) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    // The scaled picture is stretched over the whole window, which needs no clear then.
+    if (screen != 0 && !clearedByCamera) {
         glBindFramebuffer(GL_FRAMEBUFFER, screen);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }

@@ -14,6 +14,22 @@ bool TextureLibrary::validName(std::string_view name) {
     });
 }
 
+std::optional<Image> TextureLibrary::paintedSurface(std::string_view name) const {
+    const auto& names = proceduralTextureNames();
+    if (std::find(names.begin(), names.end(), name) == names.end()) {
+        return std::nullopt;
+    }
+    if (!paintedDir_.empty()) {
+        std::string ignored;
+        if (std::optional<Image> read =
+                loadImageFile(paintedDir_ / (std::string(name) + ".png"), ignored);
+            read && read->width > 0) {
+            return read;
+        }
+    }
+    return makeProceduralTexture(name);
+}
+
 const Texture* TextureLibrary::find(std::string_view name, std::string* error) {
     if (auto it = targets_.find(name); it != targets_.end()) {
         return it->second.get();
@@ -31,7 +47,7 @@ const Texture* TextureLibrary::find(std::string_view name, std::string* error) {
     std::optional<Image> image;
     if (!validName(name)) {
         why = "texture name '" + std::string(name) + "' may hold only letters, digits, _ and -";
-    } else if (!(image = makeProceduralTexture(name))) {
+    } else if (!(image = paintedSurface(name))) {
         const std::filesystem::path file = contentDir_ / "textures" / (std::string(name) + ".png");
         if (std::filesystem::exists(file)) {
             image = loadImageFile(file, why);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,7 +13,8 @@ namespace ah {
 
 // Textures by name: the procedural surfaces, pictures from content/textures/<name>.png, and
 // the render targets cameras draw into. Each is made the first time it is asked for and then
-// kept, so a headless run makes none it does not read.
+// kept, so a headless run makes none it does not read. The procedural surfaces are read from
+// the folder the build painted them into, and painted here only when it lacks them.
 class TextureLibrary {
 public:
     explicit TextureLibrary(std::filesystem::path contentDir)
@@ -25,9 +27,14 @@ public:
     Texture& renderTarget(const std::string& name, int width, int height);
     // Names from scene data pick files: only letters, digits, '_' and '-'.
     static bool validName(std::string_view name);
+    void setPaintedFolder(std::filesystem::path folder) { paintedDir_ = std::move(folder); }
 
 private:
+    // A procedural surface, as the build painted it or painted now; none for other names.
+    std::optional<Image> paintedSurface(std::string_view name) const;
+
     std::filesystem::path contentDir_;
+    std::filesystem::path paintedDir_;
     std::map<std::string, std::unique_ptr<Texture>, std::less<>> textures_;
     // Kept apart so a camera's target and a picture may share a name; the target is found
     // first, as that is what the scene means.

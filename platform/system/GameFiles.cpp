@@ -35,7 +35,7 @@ std::optional<GameFiles> findGameFiles(const std::filesystem::path& from) {
     while (true) {
         const std::filesystem::path root = dir / AH_DATA_SUBDIR;
         if (std::filesystem::is_directory(root / "content", ec)) {
-            return GameFiles{root / "content", root / "levels", root / "sounds"};
+            return GameFiles{root / "content", root / "levels", root / "sounds", root / "textures"};
         }
         if (dir == dir.parent_path() || dir.empty()) {
             return std::nullopt;

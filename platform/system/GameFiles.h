@@ -6,13 +6,14 @@
 
 namespace ah {
 
-// The game's read-only files: the content, the levels baked from its floor plans and the
-// synthesised sounds. A build tree and an install lay them out alike, in share/afterhours
+// The game's read-only files: the content, the levels baked from its floor plans, the
+// synthesised sounds and the surfaces painted when the game was built. A build tree and an install lay them out alike, in share/afterhours
 // under a prefix whose bin/ (or, in a build tree, app/) holds the executable.
 struct GameFiles {
     std::filesystem::path content;
     std::filesystem::path levels;
     std::filesystem::path sounds;
+    std::filesystem::path textures;
 };
 
 // The folder of the running executable; empty, with `error` set, when the platform cannot tell.

@@ -37,6 +37,7 @@ TEST(GameFiles, AreFoundInTheNearestPrefixAtOrAboveTheProgram) {
         EXPECT_EQ(found->content, data / "content");
         EXPECT_EQ(found->levels, data / "levels");
         EXPECT_EQ(found->sounds, data / "sounds");
+        EXPECT_EQ(found->textures, data / "textures");
     }
 }
 

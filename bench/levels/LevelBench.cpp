@@ -2,6 +2,7 @@
 // from its baked file and the navigation mesh baked from its geometry) and one frame of play
 // with the enemy on its patrol and the player standing at the start.
 #include "app/Runtime.h"
+#include "bench/support/RunFolders.h"
 #include "platform/navigation/NavigationSystem.h"
 
 #include <algorithm>
@@ -14,23 +15,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// A settings store of its own, removed afterwards, so a run leaves nothing behind.
-class DataDir {
-public:
-    DataDir()
-        : path_(fs::temp_directory_path() / ("afterhours-bench-" + std::to_string(getpid()))) {
-        fs::create_directories(path_);
-    }
-    ~DataDir() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using ah::bench::contentLevels;
+using DataDir = ah::bench::RunFolder;
 
 std::unique_ptr<app::Runtime> gameIn(const DataDir& data, const std::string& level) {
     app::Options o;
@@ -56,7 +42,7 @@ double peakMegabytes() {
 }
 
 void loadLevel(benchmark::State& state, const std::string& level) {
-    DataDir data;
+    DataDir data("bench");
     auto game = gameIn(data, level);
     for (auto _ : state) {
         // As in the game, the level replaces a small scene (the loading screen's), whose
@@ -75,7 +61,7 @@ void loadLevel(benchmark::State& state, const std::string& level) {
 
 // The navigation bake alone, the larger part of a load.
 void bakeLevel(benchmark::State& state, const std::string& level) {
-    DataDir data;
+    DataDir data("bench");
     auto game = gameIn(data, level);
     auto& navigation = game->engine().system<ah::NavigationSystem>();
     for (auto _ : state) {
@@ -85,7 +71,7 @@ void bakeLevel(benchmark::State& state, const std::string& level) {
 }
 
 void levelFrame(benchmark::State& state, const std::string& level) {
-    DataDir data;
+    DataDir data("bench");
     auto game = gameIn(data, level);
     for (int i = 0; i < 60; ++i) {
         game->frame();
@@ -95,17 +81,6 @@ void levelFrame(benchmark::State& state, const std::string& level) {
     }
     state.counters["components"] = static_cast<double>(game->engine().liveComponentCount());
     state.counters["peakMB"] = peakMegabytes();
-}
-
-std::vector<std::string> contentLevels() {
-    std::vector<std::string> out;
-    for (const auto& entry : fs::directory_iterator(AH_CONTENT_DIR "/levels")) {
-        if (entry.path().extension() == ".txt") {
-            out.push_back(entry.path().stem().string());
-        }
-    }
-    std::sort(out.begin(), out.end());
-    return out;
 }
 
 } // namespace

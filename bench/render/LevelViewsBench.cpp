@@ -6,6 +6,7 @@
 // With AH_SCREENSHOT_DIR set it also writes each level's start, with the torch on and off,
 // as <dir>/level<N>_start_torch_{on,off}.png.
 #include "app/Runtime.h"
+#include "bench/support/RunFolders.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/Light.h"
 #include "platform/render/RenderSystem.h"
@@ -25,27 +26,12 @@
 namespace {
 
 namespace fs = std::filesystem;
+using ah::bench::contentLevels;
 
 struct View {
     ah::Vec3 feet{0.0f};
     float yaw = 0.0f; // degrees, 0 north
     std::string where;
-};
-
-class DataDir {
-public:
-    DataDir()
-        : path_(fs::temp_directory_path() / ("afterhours-views-" + std::to_string(getpid()))) {
-        fs::create_directories(path_);
-    }
-    ~DataDir() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
 };
 
 double cpuMs() {
@@ -83,11 +69,12 @@ std::vector<View> candidateViews(const levelbake::FloorPlan& plan) {
                     continue;
                 }
                 for (float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
-                    views.push_back({{static_cast<float>(x) + 0.5f, base, static_cast<float>(z) + 0.5f},
-                                     yaw,
-                                     "storey " + std::to_string(s.number) + ", cell (" +
-                                         std::to_string(x) + ", " + std::to_string(z) +
-                                         "), facing " + std::to_string(static_cast<int>(yaw))});
+                    views.push_back(
+                        {{static_cast<float>(x) + 0.5f, base, static_cast<float>(z) + 0.5f},
+                         yaw,
+                         "storey " + std::to_string(s.number) + ", cell (" + std::to_string(x) +
+                             ", " + std::to_string(z) + "), facing " +
+                             std::to_string(static_cast<int>(yaw))});
                 }
             }
         }
@@ -155,7 +142,7 @@ public:
     }
 
 private:
-    DataDir data_;
+    ah::bench::RunFolder data_{"views"};
     std::unique_ptr<app::Runtime> game_;
     std::string error_;
     ah::SceneObject* player_ = nullptr;
@@ -246,17 +233,6 @@ void startPictures(const std::string& level, const fs::path& dir) {
             std::fprintf(stderr, "%s\n", why.c_str());
         }
     }
-}
-
-std::vector<std::string> contentLevels() {
-    std::vector<std::string> out;
-    for (const auto& entry : fs::directory_iterator(AH_CONTENT_DIR "/levels")) {
-        if (entry.path().extension() == ".txt") {
-            out.push_back(entry.path().stem().string());
-        }
-    }
-    std::sort(out.begin(), out.end());
-    return out;
 }
 
 } // namespace

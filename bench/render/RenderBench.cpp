@@ -1,4 +1,5 @@
 #include "bench/render/LevelScene.h"
+#include "bench/support/RunFolders.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/engine/ContentConfig.h"
 #include "platform/engine/Engine.h"
@@ -6,11 +7,11 @@
 #include "tools/levelbake/SceneLight.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace ah::bench {
 namespace {
@@ -19,28 +20,18 @@ namespace fs = std::filesystem;
 
 // The level as the game ships one: its light baked by the level baker into a file beside
 // its scene, in a folder of the run's own.
-class BakedLevel {
-public:
-    BakedLevel() : dir_(fs::temp_directory_path() / ("afterhours-render-" + std::to_string(getpid()))) {
-        fs::create_directories(dir_);
+const fs::path& bakedLevelDir() {
+    static const RunFolder folder("render");
+    static const bool baked = [] {
         nlohmann::json scene = nlohmann::json::parse(levelSceneJson());
         const BakedLight light = levelbake::bakeSceneLight(scene, "level.light", Vec3(0.01f));
-        std::ofstream(dir_ / "level.json") << scene.dump();
-        writeBakedLight(dir_ / "level.light", light);
+        std::ofstream(folder.path() / "level.json") << scene.dump();
+        return writeBakedLight(folder.path() / "level.light", light).empty();
+    }();
+    if (!baked) {
+        std::fprintf(stderr, "cannot write the level's light into %s\n", folder.path().c_str());
     }
-    ~BakedLevel() {
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-    }
-    const fs::path& dir() const { return dir_; }
-
-private:
-    fs::path dir_;
-};
-
-const fs::path& bakedLevelDir() {
-    static const BakedLevel level;
-    return level.dir();
+    return folder.path();
 }
 
 // Frames of a level-sized school at 1280 x 720, the player walking down the corridor with

@@ -70,8 +70,8 @@ LightProbe BakedLight::probeAt(Vec3 p) const {
     for (int corner = 0; corner < 8; ++corner) {
         const glm::ivec3 o{corner & 1, (corner >> 1) & 1, (corner >> 2) & 1};
         const glm::ivec3 i = glm::min(i0 + o, probeCount - 1);
-        const float w = (o.x ? f.x : 1.0f - f.x) * (o.y ? f.y : 1.0f - f.y) *
-                        (o.z ? f.z : 1.0f - f.z);
+        const float w =
+            (o.x ? f.x : 1.0f - f.x) * (o.y ? f.y : 1.0f - f.y) * (o.z ? f.z : 1.0f - f.z);
         if (w <= 0.0f) {
             continue;
         }
@@ -125,15 +125,15 @@ std::optional<BakedLight> readBakedLight(const std::filesystem::path& path, std:
         error = path.string() + " is not baked light of this version";
         return std::nullopt;
     }
-    const bool sane =
-        h.width >= 0 && h.width <= kLargestMap && h.height >= 0 && h.height <= kLargestMap &&
-        std::isfinite(h.texelsPerMetre) && h.texelsPerMetre > 0.0f &&
-        std::isfinite(h.probeSpacing) && h.probeSpacing > 0.0f &&
-        std::all_of(std::begin(h.probeCount), std::end(h.probeCount),
-                    [](std::int32_t n) { return n >= 0 && n <= kMostProbesAlong; }) &&
-        std::all_of(std::begin(h.probeOrigin), std::end(h.probeOrigin),
-                    [](float v) { return std::isfinite(v); }) &&
-        probeTotal(h) <= kMostProbes;
+    const bool sane = h.width >= 0 && h.width <= kLargestMap && h.height >= 0 &&
+                      h.height <= kLargestMap && std::isfinite(h.texelsPerMetre) &&
+                      h.texelsPerMetre > 0.0f && std::isfinite(h.probeSpacing) &&
+                      h.probeSpacing > 0.0f &&
+                      std::all_of(std::begin(h.probeCount), std::end(h.probeCount),
+                                  [](std::int32_t n) { return n >= 0 && n <= kMostProbesAlong; }) &&
+                      std::all_of(std::begin(h.probeOrigin), std::end(h.probeOrigin),
+                                  [](float v) { return std::isfinite(v); }) &&
+                      probeTotal(h) <= kMostProbes;
     if (!sane) {
         error = path.string() + ": the sizes in its header are out of range";
         return std::nullopt;

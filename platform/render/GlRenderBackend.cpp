@@ -320,11 +320,10 @@ void GlRenderBackend::render(const RenderFrame& frame, RenderStats& stats) {
     const GLuint screen = screenFramebuffer(frame.screen);
     const auto first = std::find_if(frame.cameras.begin(), frame.cameras.end(),
                                     [](const CameraItem& c) { return c.target == nullptr; });
-    const bool clearedByCamera = first != frame.cameras.end() &&
-                                 first->clear == ClearFlags::Color && first->viewport.x <= 0.0f &&
-                                 first->viewport.y <= 0.0f &&
-                                 first->viewport.width >= frame.screen.x &&
-                                 first->viewport.height >= frame.screen.y;
+    const bool clearedByCamera =
+        first != frame.cameras.end() && first->clear == ClearFlags::Color &&
+        first->viewport.x <= 0.0f && first->viewport.y <= 0.0f &&
+        first->viewport.width >= frame.screen.x && first->viewport.height >= frame.screen.y;
     if (screen == 0 && !clearedByCamera) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
@@ -484,7 +483,8 @@ void GlRenderBackend::setCameraUniforms(const LitProgram& lit, const RenderFrame
     // (the torch), none when the camera carries none.
     const LightItem* eye = nullptr;
     for (const LightItem& light : frame.lights) {
-        if (light.type == LightType::Spot && glm::distance(light.position, camera.position) < 0.5f &&
+        if (light.type == LightType::Spot &&
+            glm::distance(light.position, camera.position) < 0.5f &&
             (eye == nullptr || luminance(light.color) > luminance(eye->color))) {
             eye = &light;
         }
@@ -582,7 +582,6 @@ void GlRenderBackend::setLamps(const LitProgram& lit, const DrawItem& item,
         glUniform4fv(lit.lightDirection, count, glm::value_ptr(direction[0]));
         glUniform1fv(lit.lightInner, count, inner.data());
     }
-
 }
 
 void GlRenderBackend::drawOverlay(const OverlayBatch& overlay, Vec2 screen) {

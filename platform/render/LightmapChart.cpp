@@ -76,8 +76,8 @@ MeshData lightmappedBox(const MeshKey& key, const LightmapPlacement& placement,
         // makeMesh writes four corners a face, their uv the metres along it.
         for (int c = 0; c < 4; ++c) {
             MeshVertex v = whole.vertices[static_cast<std::size_t>(k * 4 + c)];
-            const Vec2 texel = placement.at + Vec2(f.x, f.y) +
-                               v.uv / extent * Vec2(f.width, f.height);
+            const Vec2 texel =
+                placement.at + Vec2(f.x, f.y) + v.uv / extent * Vec2(f.width, f.height);
             v.lightUv = texel / mapSize;
             m.vertices.push_back(v);
         }

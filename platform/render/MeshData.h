@@ -15,7 +15,7 @@ enum class MeshShape { Box, Plane, Cylinder, Capsule, Sphere };
 struct MeshVertex {
     Vec3 position{0.0f};
     Vec3 normal{0.0f, 1.0f, 0.0f};
-    Vec2 uv{0.0f}; // metres along the surface, so a texture's tiling is per metre
+    Vec2 uv{0.0f};      // metres along the surface, so a texture's tiling is per metre
     Vec2 lightUv{0.0f}; // where the vertex lies in its level's light map, if it has one
 };
 

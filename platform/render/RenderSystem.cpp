@@ -49,8 +49,14 @@ Vec3 displayColor(Vec3 linear, float exposure) {
     const Vec3 x = glm::max(linear * exposure, Vec3(0.0f));
     const Vec3 mapped = glm::clamp((x * (2.51f * x + 0.03f)) / (x * (2.43f * x + 0.59f) + 0.14f),
                                    Vec3(0.0f), Vec3(1.0f));
+    // The shader's sRGB curve, square roots above its straight foot.
     auto encode = [](float c) {
-        return c <= 0.0031308f ? c * 12.92f : 1.055f * std::pow(c, 1.0f / 2.4f) - 0.055f;
+        const float s1 = std::sqrt(c);
+        const float s2 = std::sqrt(s1);
+        const float s3 = std::sqrt(s2);
+        return c <= 0.0031308f
+                   ? c * 12.92f
+                   : 0.662002687f * s1 + 0.684122060f * s2 - 0.323583601f * s3 - 0.0225411470f * c;
     };
     return {encode(mapped.r), encode(mapped.g), encode(mapped.b)};
 }
@@ -150,7 +156,8 @@ void RenderSystem::loadBakedLight() {
     }
     const std::filesystem::path folder = engine_.scenes().activeFolder();
     std::string error;
-    if (folder.empty() || !TextureLibrary::validName(std::filesystem::path(s->lightmap).stem().string()) ||
+    if (folder.empty() ||
+        !TextureLibrary::validName(std::filesystem::path(s->lightmap).stem().string()) ||
         std::filesystem::path(s->lightmap).has_parent_path()) {
         error = "the light file '" + s->lightmap + "' must be a plain name beside a scene file";
     } else {

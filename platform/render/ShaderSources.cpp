@@ -109,12 +109,14 @@ vec3 toneMap(vec3 x) {
     return clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0);
 }
 
-// sRGB's curve to within half a per cent, from square roots, which cost far less than pow.
+// sRGB's curve to within half a per cent, from square roots, which cost far less than pow;
+// its straight foot as it is, for the darkest shades the game is made of.
 vec3 encodeSrgb(vec3 c) {
     vec3 s1 = sqrt(c);
     vec3 s2 = sqrt(s1);
     vec3 s3 = sqrt(s2);
-    return 0.662002687 * s1 + 0.684122060 * s2 - 0.323583601 * s3 - 0.0225411470 * c;
+    vec3 curve = 0.662002687 * s1 + 0.684122060 * s2 - 0.323583601 * s3 - 0.0225411470 * c;
+    return mix(curve, c * 12.92, step(c, vec3(0.0031308)));
 }
 
 void main() {

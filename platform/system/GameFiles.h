@@ -7,8 +7,9 @@
 namespace ah {
 
 // The game's read-only files: the content, the levels baked from its floor plans, the
-// synthesised sounds and the surfaces painted when the game was built. A build tree and an install lay them out alike, in share/afterhours
-// under a prefix whose bin/ (or, in a build tree, app/) holds the executable.
+// synthesised sounds and the surfaces painted when the game was built. A build tree and an install
+// lay them out alike, in share/afterhours under a prefix whose bin/ (or, in a build tree, app/)
+// holds the executable.
 struct GameFiles {
     std::filesystem::path content;
     std::filesystem::path levels;

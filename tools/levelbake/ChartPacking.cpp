@@ -25,7 +25,7 @@ public:
             if (!boxes[b].takesLight) {
                 continue; // a door opens; what it covers may be seen
             }
-            const ah::Bounds w = worldBounds(boxes[b]);
+            const ah::Bounds w = boxes[b].bounds();
             const glm::ivec3 lo(glm::floor(w.min));
             const glm::ivec3 hi(glm::floor(w.max));
             for (int z = lo.z; z <= hi.z; ++z) {
@@ -51,8 +51,7 @@ public:
             }
             const LitBox& box = boxes_[b];
             const glm::mat3 rotation(box.world);
-            const Vec3 local =
-                glm::transpose(rotation) * (p - Vec3(box.world[3])) - box.center;
+            const Vec3 local = glm::transpose(rotation) * (p - Vec3(box.world[3])) - box.center;
             const Vec3 half = box.size * 0.5f - 1e-3f;
             if (std::abs(local.x) < half.x && std::abs(local.y) < half.y &&
                 std::abs(local.z) < half.z) {
@@ -60,11 +59,6 @@ public:
             }
         }
         return false;
-    }
-
-    static ah::Bounds worldBounds(const LitBox& box) {
-        const Vec3 h = box.size * 0.5f;
-        return ah::Bounds{box.center - h, box.center + h}.transformed(box.world);
     }
 
 private:
@@ -79,9 +73,12 @@ bool faceBuried(const BoxIndex& index, const LitBox& box, std::size_t self, int 
     for (int j = 0; j <= nv; ++j) {
         for (int i = 0; i <= nu; ++i) {
             // From edge to edge, just inside them.
-            const float u = (static_cast<float>(i) / static_cast<float>(nu) - 0.5f) * (face.extent.x - 4e-3f);
-            const float v = (static_cast<float>(j) / static_cast<float>(nv) - 0.5f) * (face.extent.y - 4e-3f);
-            const Vec3 local = box.center + face.centre + face.normal * kProbeOut + face.u * u + face.v * v;
+            const float u =
+                (static_cast<float>(i) / static_cast<float>(nu) - 0.5f) * (face.extent.x - 4e-3f);
+            const float v =
+                (static_cast<float>(j) / static_cast<float>(nv) - 0.5f) * (face.extent.y - 4e-3f);
+            const Vec3 local =
+                box.center + face.centre + face.normal * kProbeOut + face.u * u + face.v * v;
             if (!index.filled(Vec3(box.world * ah::Vec4(local, 1.0f)), self)) {
                 return false;
             }
@@ -146,7 +143,8 @@ ChartLayout packCharts(const std::vector<LitBox>& boxes, float texelsPerMetre) {
             }
         }
         std::stable_sort(charts.begin(), charts.end(), [](const Placed& a, const Placed& b) {
-            return std::tie(a.chart.height, a.chart.width) > std::tie(b.chart.height, b.chart.width);
+            return std::tie(a.chart.height, a.chart.width) >
+                   std::tie(b.chart.height, b.chart.width);
         });
         int width = 64;
         while (static_cast<long>(width) * width < area + area / 8 || width < widest) {
@@ -175,8 +173,8 @@ void fillGutters(const std::vector<LitBox>& boxes,
                  const std::vector<ah::LightmapPlacement>& placements, ah::BakedLight& light) {
     auto texel = [&](int x, int y) {
         return &light.map[(static_cast<std::size_t>(y) * static_cast<std::size_t>(light.width) +
-                     static_cast<std::size_t>(x)) *
-                    4];
+                           static_cast<std::size_t>(x)) *
+                          4];
     };
     for (std::size_t b = 0; b < boxes.size(); ++b) {
         const ah::LightmapPlacement& place = placements[b];

@@ -25,8 +25,8 @@ constexpr float kGatherReach = 24.0f;
 // Rays stop short of a lamp: it hangs just under the ceiling, in a cube the ceiling shares.
 constexpr float kShortOfLamp = 0.15f;
 
-constexpr std::array<Vec3, 6> kAxes = {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 1, 0),
-                                       Vec3(0, -1, 0), Vec3(0, 0, 1), Vec3(0, 0, -1)};
+constexpr std::array<Vec3, 6> kAxes = {Vec3(1, 0, 0),  Vec3(-1, 0, 0), Vec3(0, 1, 0),
+                                       Vec3(0, -1, 0), Vec3(0, 0, 1),  Vec3(0, 0, -1)};
 
 float hash01(std::uint32_t x) {
     x ^= x >> 16;
@@ -90,7 +90,8 @@ struct Texel {
 };
 
 // Every texel of every chart, with the world point and normal it stands for.
-std::vector<Texel> texelsOf(const LightBakeDesc& desc, const std::vector<ah::LightmapPlacement>& placements,
+std::vector<Texel> texelsOf(const LightBakeDesc& desc,
+                            const std::vector<ah::LightmapPlacement>& placements,
                             float texelsPerMetre) {
     std::vector<Texel> out;
     for (std::size_t b = 0; b < desc.boxes.size(); ++b) {
@@ -110,8 +111,10 @@ std::vector<Texel> texelsOf(const LightBakeDesc& desc, const std::vector<ah::Lig
             const Vec3 normal = glm::normalize(rotation * face.normal);
             for (int j = 0; j < f.height; ++j) {
                 for (int i = 0; i < f.width; ++i) {
-                    const float u = (static_cast<float>(i) + 0.5f) / static_cast<float>(f.width) - 0.5f;
-                    const float v = (static_cast<float>(j) + 0.5f) / static_cast<float>(f.height) - 0.5f;
+                    const float u =
+                        (static_cast<float>(i) + 0.5f) / static_cast<float>(f.width) - 0.5f;
+                    const float v =
+                        (static_cast<float>(j) + 0.5f) / static_cast<float>(f.height) - 0.5f;
                     const Vec3 local = box.center + face.centre + face.u * (u * face.extent.x) +
                                        face.v * (v * face.extent.y);
                     out.push_back({Vec3(box.world * ah::Vec4(local, 1.0f)), normal,
@@ -132,7 +135,7 @@ public:
             fine_.fillBox(box.world, box.size, box.center);
             // The lamps whose light reaches the box at all.
             std::vector<std::size_t>& near = lampsNear_.emplace_back();
-            const ah::Bounds bounds = worldBounds(box);
+            const ah::Bounds bounds = box.bounds();
             for (std::size_t i = 0; i < desc.lamps.size(); ++i) {
                 if (bounds.distanceTo(desc.lamps[i].position) < desc.lamps[i].range) {
                     near.push_back(i);
@@ -148,7 +151,8 @@ public:
         light.width = layout.width;
         light.height = layout.height;
         light.texelsPerMetre = layout.texelsPerMetre;
-        const std::vector<Texel> texels = texelsOf(desc_, result_.placements, layout.texelsPerMetre);
+        const std::vector<Texel> texels =
+            texelsOf(desc_, result_.placements, layout.texelsPerMetre);
 
         std::vector<Vec3> direct(texels.size());
         std::vector<float> shares(texels.size());
@@ -168,7 +172,8 @@ public:
             const Texel& x = texels[t];
             const Vec3 around = indirect_.probeAt(x.position + x.normal * 0.3f).facing(x.normal);
             const Vec3 total = direct[t] + openness[t] * (desc_.ambient + around);
-            std::uint8_t* s = &light.map[(static_cast<std::size_t>(x.at.y) * light.width + x.at.x) * 4];
+            std::uint8_t* s =
+                &light.map[(static_cast<std::size_t>(x.at.y) * light.width + x.at.x) * 4];
             for (int c = 0; c < 3; ++c) {
                 s[c] = ah::BakedLight::encode(total[c]);
             }
@@ -179,15 +184,10 @@ public:
     }
 
 private:
-    static ah::Bounds worldBounds(const LitBox& box) {
-        const Vec3 h = box.size * 0.5f;
-        return ah::Bounds{box.center - h, box.center + h}.transformed(box.world);
-    }
-
     static ah::Bounds boundsOf(const LightBakeDesc& desc) {
         ah::Bounds b;
         for (const LitBox& box : desc.boxes) {
-            b.add(worldBounds(box));
+            b.add(box.bounds());
         }
         if (b.empty()) {
             b.add(Vec3(0.0f));
@@ -243,7 +243,8 @@ private:
     }
 
     // What each surface sends back into the room: its colour times the light on it, kept in
-    // the cube of space just behind it, where rays from elsewhere meet it.
+    // the cube just behind its face, the first a ray from its side of the wall meets (the cube
+    // behind that one may face the next room).
     void passLightOn(const std::vector<Texel>& texels, const std::vector<Vec3>& light,
                      const std::vector<float>& openness) {
         const glm::ivec3 n = coarse_.count();
@@ -251,7 +252,7 @@ private:
         for (std::size_t t = 0; t < texels.size(); ++t) {
             const Texel& x = texels[t];
             const Vec3 out = desc_.boxes[x.box].albedo * (light[t] + openness[t] * desc_.ambient);
-            const glm::ivec3 cell = coarse_.cellOf(x.position - x.normal * (kCoarseVoxel * 0.5f));
+            const glm::ivec3 cell = coarse_.cellOf(x.position - x.normal * 0.01f);
             if (coarse_.inside(cell)) {
                 sent_[coarse_.indexOf(cell)] += ah::Vec4(out, 1.0f);
             }
@@ -266,8 +267,8 @@ private:
         const float s = desc_.probeSpacing;
         light.probeSpacing = s;
         light.probeOrigin = (glm::floor(b.min / s) + 0.5f) * s;
-        light.probeCount = glm::max(glm::ivec3(glm::ceil((b.max - light.probeOrigin) / s)) + 1,
-                                    glm::ivec3(1));
+        light.probeCount =
+            glm::max(glm::ivec3(glm::ceil((b.max - light.probeOrigin) / s)) + 1, glm::ivec3(1));
         const glm::ivec3 n = light.probeCount;
         const std::size_t count = static_cast<std::size_t>(n.x) * n.y * n.z;
         std::vector<ah::LightProbe> around(count);
@@ -356,7 +357,8 @@ private:
         auto index = [&](glm::ivec3 c) {
             return (static_cast<std::size_t>(c.z) * n.y + c.y) * n.x + c.x;
         };
-        const glm::ivec3 steps[] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+        const glm::ivec3 steps[] = {{1, 0, 0},  {-1, 0, 0}, {0, 1, 0},
+                                    {0, -1, 0}, {0, 0, 1},  {0, 0, -1}};
         for (int pass = 0; pass < 3; ++pass) {
             std::vector<bool> next = valid;
             for (int z = 0; z < n.z; ++z) {

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Math.h"
 #include "platform/render/BakedLight.h"
+#include "platform/render/Bounds.h"
 #include "platform/render/LightmapChart.h"
 
 #include <vector>
@@ -17,6 +18,11 @@ struct LitBox {
     ah::Vec3 albedo{0.5f}; // linear: the share of light it passes on to the rest of the room
     // False for what only stops light (a closed door): it gets no light map.
     bool takesLight = true;
+
+    ah::Bounds bounds() const {
+        const ah::Vec3 h = size * 0.5f;
+        return ah::Bounds{center - h, center + h}.transformed(world);
+    }
 };
 
 // A lamp that never moves. Its light falls off as the renderer's lamps do.

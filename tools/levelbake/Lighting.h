@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/Math.h"
 #include "tools/levelbake/Bake.h"
 
 namespace levelbake {
@@ -14,6 +15,8 @@ public:
     void scene();
     // The ceiling lamp drawn at the cell.
     void lamp(const Storey& s, int x, int z);
+    // The night outside, in linear light, as the light bake lets it in at the windows.
+    static ah::Vec3 nightSky() { return {0.010f, 0.014f, 0.033f}; }
 
 private:
     Bake& bake_;

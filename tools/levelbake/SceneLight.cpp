@@ -57,13 +57,13 @@ public:
 private:
     void component(Json& c, const Json& siblings, const ah::Mat4& world, bool scaled) {
         const std::string type = c.value("type", "");
-        if (type == "MeshRenderer" && c.value("isStatic", false) && c.value("shape", "Box") == "Box" &&
-            !scaled) {
+        if (type == "MeshRenderer" && c.value("isStatic", false) &&
+            c.value("shape", "Box") == "Box" && !scaled) {
             const Json& m = c.value("material", Json::object());
             const Vec3 albedo = ah::srgbToLinear(vec3(m, "color", Vec3(1.0f))) *
                                 textureMean(m.value("texture", ""));
-            desc.boxes.push_back({world, vec3(c, "size", Vec3(1.0f)), vec3(c, "center", Vec3(0.0f)),
-                                  albedo, true});
+            desc.boxes.push_back(
+                {world, vec3(c, "size", Vec3(1.0f)), vec3(c, "center", Vec3(0.0f)), albedo, true});
             boxRenderers.push_back(&c);
         } else if (type == "BoxCollider" && closedDoor(siblings)) {
             desc.boxes.push_back({world, vec3(c, "size", Vec3(1.0f)), vec3(c, "center", Vec3(0.0f)),
@@ -71,8 +71,10 @@ private:
             boxRenderers.push_back(nullptr);
         } else if (type == "Light" && c.value("kind", "Point") == "Point") {
             // The defaults are the Light component's own.
-            const Vec3 color = ah::srgbToLinear(vec3(c, "color", Vec3(1.0f))) * number(c, "intensity", 1.0f);
-            desc.lamps.push_back({Vec3(world[3]), color, number(c, "range", 8.0f), number(c, "flicker", 0.0f) > 0.0f});
+            const Vec3 color =
+                ah::srgbToLinear(vec3(c, "color", Vec3(1.0f))) * number(c, "intensity", 1.0f);
+            desc.lamps.push_back({Vec3(world[3]), color, number(c, "range", 8.0f),
+                                  number(c, "flicker", 0.0f) > 0.0f});
             lamps.push_back(&c);
         } else if (type == "SceneLighting" && lighting == nullptr) {
             lighting = &c;

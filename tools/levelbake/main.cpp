@@ -1,10 +1,10 @@
 // Bakes a floor plan (content/levels/<n>.txt) into the scene file the engine loads.
 #include "app/Components.h"
 #include "platform/engine/ComponentRegistry.h"
-#include "platform/render/Material.h"
 #include "tools/levelbake/ComponentCheck.h"
 #include "tools/levelbake/FloorPlan.h"
 #include "tools/levelbake/LevelBuilder.h"
+#include "tools/levelbake/Lighting.h"
 #include "tools/levelbake/SceneLight.h"
 
 #include <filesystem>
@@ -38,8 +38,8 @@ int main(int argc, char** argv) {
     // The light of the level lies beside its scene, under the same name.
     std::filesystem::path lightFile = argv[2];
     lightFile.replace_extension(".light");
-    const ah::BakedLight light = levelbake::bakeSceneLight(
-        scene, lightFile.filename().string(), ah::srgbToLinear(ah::Vec3(0.1f, 0.12f, 0.2f)));
+    const ah::BakedLight light = levelbake::bakeSceneLight(scene, lightFile.filename().string(),
+                                                           levelbake::Lighting::nightSky());
     if (const std::string why = ah::writeBakedLight(lightFile, light); !why.empty()) {
         std::cerr << "levelbake: " << why << "\n";
         return 1;

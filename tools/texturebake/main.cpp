@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     for (const std::string& name : ah::proceduralTextureNames()) {
-        const std::string error = ah::savePng(dir / (name + ".png"), *ah::makeProceduralTexture(name));
+        const std::string error =
+            ah::savePng(dir / (name + ".png"), *ah::makeProceduralTexture(name));
         if (!error.empty()) {
             std::cerr << "texturebake: " << error << "\n";
             return 1;

@@ -20,9 +20,9 @@ LitBox box(Vec3 centre, Vec3 size, Vec3 albedo = Vec3(0.5f)) {
 LightBakeDesc twoRooms() {
     LightBakeDesc d;
     d.boxes = {
-        box({4, -0.1f, 2}, {8, 0.2f, 4}),  // floor
-        box({4, 3.1f, 2}, {8, 0.2f, 4}),   // ceiling
-        box({4, 1.5f, 2}, {0.2f, 3, 4}),   // the wall between
+        box({4, -0.1f, 2}, {8, 0.2f, 4}), // floor
+        box({4, 3.1f, 2}, {8, 0.2f, 4}),  // ceiling
+        box({4, 1.5f, 2}, {0.2f, 3, 4}),  // the wall between
         box({-0.1f, 1.5f, 2}, {0.2f, 3, 4}), box({8.1f, 1.5f, 2}, {0.2f, 3, 4}),
         box({4, 1.5f, -0.1f}, {8, 3, 0.2f}), box({4, 1.5f, 4.1f}, {8, 3, 0.2f}),
     };
@@ -32,8 +32,8 @@ LightBakeDesc twoRooms() {
 }
 
 // The light the map holds at a point of a box face, by the same layout the renderer uses.
-float lightAt(const LightBakeResult& r, const LightBakeDesc& d, std::size_t b, int face,
-              Vec3 point, int channel = 0) {
+float lightAt(const LightBakeResult& r, const LightBakeDesc& d, std::size_t b, int face, Vec3 point,
+              int channel = 0) {
     const ah::LightmapPlacement& p = r.placements[b];
     EXPECT_TRUE(p.valid());
     const ah::BoxChart chart = ah::boxChart(d.boxes[b].size, p.faces, r.light.texelsPerMetre);
@@ -42,8 +42,10 @@ float lightAt(const LightBakeResult& r, const LightBakeDesc& d, std::size_t b, i
     const Vec3 local = point - Vec3(d.boxes[b].world[3]) - bf.centre;
     const float u = glm::dot(local, bf.u) / bf.extent.x + 0.5f;
     const float v = glm::dot(local, bf.v) / bf.extent.y + 0.5f;
-    const int x = static_cast<int>(p.at.x) + f.x + std::min(static_cast<int>(u * f.width), f.width - 1);
-    const int y = static_cast<int>(p.at.y) + f.y + std::min(static_cast<int>(v * f.height), f.height - 1);
+    const int x =
+        static_cast<int>(p.at.x) + f.x + std::min(static_cast<int>(u * f.width), f.width - 1);
+    const int y =
+        static_cast<int>(p.at.y) + f.y + std::min(static_cast<int>(v * f.height), f.height - 1);
     return ah::BakedLight::decode(
         r.light.map[(static_cast<std::size_t>(y) * r.light.width + x) * 4 + channel]);
 }
@@ -53,11 +55,13 @@ constexpr int kTop = 4;
 TEST(VoxelGrid, FillsWhatABoxOverlapsAndStopsRaysThere) {
     VoxelGrid grid(ah::Bounds{Vec3(0.0f), Vec3(4.0f)}, 0.25f);
     grid.fillBox(glm::translate(ah::Mat4(1.0f), Vec3(2, 2, 2)), Vec3(0.04f, 4, 4), Vec3(0.0f));
-    EXPECT_TRUE(grid.solidAt(Vec3(2.0f, 1.0f, 1.0f))) << "a board thinner than a cube still fills one";
+    EXPECT_TRUE(grid.solidAt(Vec3(2.0f, 1.0f, 1.0f)))
+        << "a board thinner than a cube still fills one";
     EXPECT_FALSE(grid.solidAt(Vec3(2.4f, 1.0f, 1.0f)));
     EXPECT_TRUE(grid.blocked(Vec3(1, 1, 1), Vec3(3, 1.5f, 1)));
     EXPECT_FALSE(grid.blocked(Vec3(0.5f, 1, 1), Vec3(1.5f, 3, 3)));
-    const VoxelGrid::Hit out = grid.trace(Vec3(2.5f, 1, 1), glm::normalize(Vec3(1, 0.2f, 0)), 10.0f);
+    const VoxelGrid::Hit out =
+        grid.trace(Vec3(2.5f, 1, 1), glm::normalize(Vec3(1, 0.2f, 0)), 10.0f);
     EXPECT_FALSE(out.hit);
     EXPECT_TRUE(out.escaped) << "a ray leaving the building sees the night outside";
     const VoxelGrid::Hit short_ = grid.trace(Vec3(2.5f, 1, 1), Vec3(1, 0, 0), 0.5f);
@@ -114,7 +118,8 @@ TEST(LightBaker, KeepsAFlickeringLampsLightApartWithoutItsColour) {
 
 TEST(ChartPacking, LeavesOutFacesBuriedInOtherBoxesAndPacksTheRestApart) {
     // Two boxes stacked: the faces between them are buried, every other face is not.
-    const std::vector<LitBox> stacked = {box({0, 0.5f, 0}, {1, 1, 1}), box({0, 1.5f, 0}, {1, 1, 1})};
+    const std::vector<LitBox> stacked = {box({0, 0.5f, 0}, {1, 1, 1}),
+                                         box({0, 1.5f, 0}, {1, 1, 1})};
     const std::vector<int> faces = visibleFaces(stacked);
     EXPECT_EQ(faces[0], ah::kAllBoxFaces & ~(1 << kTop));
     EXPECT_EQ(faces[1], ah::kAllBoxFaces & ~(1 << 5));

@@ -1,4 +1,5 @@
 #include "platform/render/BakedLight.h"
+
 #include "tests/support/TempDir.h"
 
 #include <fstream>
@@ -98,7 +99,8 @@ TEST(BakedLight, ProbesBlendBetweenNeighboursAndHoldAtTheEdge) {
     EXPECT_EQ(light.probeAt(Vec3(-5.0f, 0.5f, 0.5f)).fromAxis[2], Vec3(0.0f)) << "before the first";
     EXPECT_EQ(light.probeAt(Vec3(9.0f, 3.0f, -2.0f)).fromAxis[2], Vec3(4.0f)) << "past the last";
     const LightProbe p = light.probes[1];
-    EXPECT_EQ(p.facing(Vec3(0, 1, 0)), Vec3(4.0f)) << "a face looking up sees what comes from above";
+    EXPECT_EQ(p.facing(Vec3(0, 1, 0)), Vec3(4.0f))
+        << "a face looking up sees what comes from above";
     EXPECT_EQ(p.facing(Vec3(1, 0, 0)), Vec3(1.0f, 0.5f, 0.25f));
 }
 

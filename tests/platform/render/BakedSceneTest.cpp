@@ -1,5 +1,5 @@
-#include "platform/render/ImageFile.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ImageFile.h"
 #include "tests/platform/render/RenderFixture.h"
 #include "tests/support/TempDir.h"
 #include "tools/levelbake/SceneLight.h"
@@ -67,7 +67,8 @@ float at(RenderHarness& h, const Image& image, Vec3 world) {
     float sum = 0.0f;
     for (int dy = -2; dy <= 2; ++dy) {
         for (int dx = -2; dx <= 2; ++dx) {
-            sum += brightness(pixelAt(image, static_cast<int>(p.x) + dx, static_cast<int>(p.y) + dy));
+            sum +=
+                brightness(pixelAt(image, static_cast<int>(p.x) + dx, static_cast<int>(p.y) + dy));
         }
     }
     return sum / 25.0f;
@@ -99,10 +100,17 @@ TEST_P(BakedScene, ReadsInTheDarkFromItsLightMap) {
 
 TEST_P(BakedScene, FlickersWhereItsFailingLampShines) {
     AH_SKIP_WITHOUT_DISPLAY();
+    // The room's lamp, and a steady one beyond the partition.
+    const std::string steadyLamp = R"(,
+  { "name": "Steady", "position": [1.5, 2.9, -6], "components": [ { "type": "Light", "intensity": 2, "range": 3 } ] })";
+    float burning = 0.0f;
+    {
+        RenderHarness h(RenderHarness::window(GetParam()));
+        BakedRoom baked(h, room(0.0f, steadyLamp));
+        burning = at(h, h.capture(), kLitFloor);
+    }
     RenderHarness h(RenderHarness::window(GetParam()));
-    // The failing lamp is the room's; a steady one hangs beyond the partition.
-    BakedRoom baked(h, room(1.0f, R"(,
-  { "name": "Steady", "position": [1.5, 2.9, -6], "components": [ { "type": "Light", "intensity": 2, "range": 3 } ] })"));
+    BakedRoom baked(h, room(1.0f, steadyLamp));
     ASSERT_TRUE(h.render().bakedLight());
     float litLow = 1.0f;
     float litHigh = 0.0f;
@@ -116,9 +124,11 @@ TEST_P(BakedScene, FlickersWhereItsFailingLampShines) {
         beyondLow = std::min(beyondLow, at(h, image, kDarkFloor));
         beyondHigh = std::max(beyondHigh, at(h, image, kDarkFloor));
     }
-    EXPECT_GT(litHigh - litLow, 0.05f) << "the failing lamp's light comes and goes";
+    EXPECT_LT(litLow, burning * 0.95f) << "the failing lamp's light wavers and drops";
+    EXPECT_LT(litHigh, burning * 1.02f) << "but never beyond what it gives burning steadily";
+    EXPECT_GT(litHigh, burning * 0.9f) << "and most of the time near it";
     EXPECT_GT(beyondLow, 0.02f) << "the steady lamp lights its corner";
-    EXPECT_LT(beyondHigh - beyondLow, 0.02f) << "and keeps it lit";
+    EXPECT_LT(beyondHigh - beyondLow, 0.005f) << "and keeps it lit";
 }
 
 INSTANTIATE_TEST_SUITE_P(Contexts, BakedScene, ::testing::Values(false, true),

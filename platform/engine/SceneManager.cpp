@@ -40,7 +40,8 @@ void SceneManager::addSceneText(std::string name, std::string text) {
     sceneTexts_[std::move(name)] = std::move(text);
 }
 
-std::string SceneManager::sceneText(std::string_view name, std::string& source, bool& found) const {
+std::string SceneManager::sceneText(std::string_view name, std::string& source, bool& found,
+                                    std::filesystem::path* file) const {
     if (auto it = sceneTexts_.find(name); it != sceneTexts_.end()) {
         source = "scene " + std::string(name);
         found = true;
@@ -59,6 +60,9 @@ std::string SceneManager::sceneText(std::string_view name, std::string& source, 
         }
         source = path.string();
         found = true;
+        if (file != nullptr) {
+            *file = path;
+        }
         std::ostringstream text;
         text << in.rdbuf();
         return text.str();
@@ -82,7 +86,9 @@ std::vector<std::string> SceneManager::sceneNames() const {
     return names;
 }
 
-void SceneManager::load(std::string_view name) { pendingLoad_ = std::string(name); }
+void SceneManager::load(std::string_view name) {
+    pendingLoad_ = std::string(name);
+}
 
 void SceneManager::load(int buildIndex) {
     if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList_.size())) {
@@ -103,12 +109,15 @@ std::string SceneManager::validate(std::string_view name) {
     return staged.error;
 }
 
-std::string SceneManager::loadNow(std::string_view name) { return switchTo(name); }
+std::string SceneManager::loadNow(std::string_view name) {
+    return switchTo(name);
+}
 
 std::string SceneManager::switchTo(std::string_view name) {
     std::string source;
     bool found = false;
-    const std::string text = sceneText(name, source, found);
+    std::filesystem::path file;
+    const std::string text = sceneText(name, source, found, &file);
     if (!found) {
         return source + ": no such scene";
     }
@@ -127,6 +136,7 @@ std::string SceneManager::switchTo(std::string_view name) {
     pendingDestroys_.clear();
     sweep();
     activeName_ = std::string(name);
+    activeFile_ = file;
     activeIndex_ = buildIndexOf(name);
     engine_.log().info("Loaded scene \"" + activeName_ + "\" (build index " +
                        std::to_string(activeIndex_) + ")");
@@ -161,20 +171,21 @@ SceneObject& SceneManager::createObject(std::string name, SceneObject* parent) {
 }
 
 std::shared_ptr<const ObjectTemplate> SceneManager::findTemplate(const std::string& name,
-                                                                  std::string& error) {
+                                                                 std::string& error) {
     return loader_.findTemplate(name, error);
 }
 
 SceneObject* SceneManager::instantiate(const ObjectTemplate& tpl, Vec3 position, Quat rotation,
                                        SceneObject* parent) {
-    StagedObjects staged = loader_.buildCopy(tpl, [this](std::string_view rootName) -> SceneObject* {
-        for (SceneObject* root : roots()) {
-            if (root->name() == rootName) {
-                return root;
+    StagedObjects staged =
+        loader_.buildCopy(tpl, [this](std::string_view rootName) -> SceneObject* {
+            for (SceneObject* root : roots()) {
+                if (root->name() == rootName) {
+                    return root;
+                }
             }
-        }
-        return nullptr;
-    });
+            return nullptr;
+        });
     if (!staged.error.empty() || staged.roots.empty()) {
         engine_.log().error("Cannot copy template: " + staged.error);
         return nullptr;
@@ -197,7 +208,9 @@ void SceneManager::destroy(SceneObject& object, float delaySeconds) {
     pendingDestroys_.push_back({&object, engine_.time().gameTime() + std::max(0.0f, delaySeconds)});
 }
 
-void SceneManager::destroy(Component& component) { pendingComponentRemovals_.push_back(&component); }
+void SceneManager::destroy(Component& component) {
+    pendingComponentRemovals_.push_back(&component);
+}
 
 void SceneManager::destroyNow(SceneObject& root) {
     if (root.destroyed_) {
@@ -209,6 +222,7 @@ void SceneManager::destroyNow(SceneObject& root) {
     for (SceneObject* o : subtree) {
         o->destroyed_ = true;
     }
+    removals_ = true;
     for (SceneObject* o : subtree) {
         o->refreshComponents(); // deactivates: destroyed objects count as inactive
     }
@@ -217,7 +231,8 @@ void SceneManager::destroyNow(SceneObject& root) {
             removeComponentNow(*o->components_[i]);
         }
     }
-    if (Transform* parent = root.transform().parent(); parent != nullptr && !parent->object().destroyed_) {
+    if (Transform* parent = root.transform().parent();
+        parent != nullptr && !parent->object().destroyed_) {
         root.transform().setParent(nullptr, false);
     }
     for (SceneObject* o : subtree) {
@@ -231,6 +246,7 @@ void SceneManager::removeComponentNow(Component& component) {
     }
     component.setEnabled(false);
     component.removed_ = true;
+    removals_ = true;
     if (component.created_) {
         component.onRemoved();
     }
@@ -248,9 +264,8 @@ void SceneManager::endOfFrame() {
             }
         }
     }
-    std::erase_if(pendingDestroys_, [&](const PendingDestroy& d) {
-        return !d.object || d.due <= now + 1e-9;
-    });
+    std::erase_if(pendingDestroys_,
+                  [&](const PendingDestroy& d) { return !d.object || d.due <= now + 1e-9; });
     for (std::size_t i = 0; i < pendingComponentRemovals_.size(); ++i) {
         if (Component* c = pendingComponentRemovals_[i].get()) {
             removeComponentNow(*c);
@@ -276,6 +291,11 @@ void SceneManager::destroyAll() {
 }
 
 void SceneManager::sweep() {
+    // Most frames remove nothing, and a level holds a thousand objects.
+    if (!removals_) {
+        return;
+    }
+    removals_ = false;
     engine_.compactComponents();
     for (auto& o : objects_) {
         auto& comps = o->components_;

@@ -11,8 +11,8 @@
 namespace ah {
 
 UiSystem::UiSystem(Engine& engine, UiSystemDesc desc)
-    : engine_(engine), fonts_(desc.font, desc.boldFont, engine.log()),
-      screenSize_(desc.screenSize) {}
+    : engine_(engine), fonts_(desc.font, desc.boldFont, engine.log()), screenSize_(desc.screenSize),
+      drawn_(desc.drawn) {}
 
 UiSystem::~UiSystem() = default;
 
@@ -128,8 +128,11 @@ void UiSystem::onPollEvents() {
 }
 
 void UiSystem::onLateFrame(float /*dt*/) {
+    // Laid out headless too: between frames the widgets' screen rectangles are read.
     layout();
-    buildOverlay();
+    if (drawn_) {
+        buildOverlay();
+    }
 }
 
 void UiSystem::buildOverlay() {

@@ -30,6 +30,9 @@ struct UiSystemDesc {
     std::filesystem::path boldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
     // Until an input frame tells the real size.
     Vec2 screenSize{1280.0f, 720.0f};
+    // Whether anything draws the interface. Headless nothing does: no overlay batch is built
+    // and no glyph is rasterised.
+    bool drawn = true;
 };
 
 // The interface in the frame. When events are polled it lays the canvases out, hands the
@@ -53,7 +56,9 @@ public:
     // Axes of on-screen sticks whose target is the virtual-axis layer, for that layer to add.
     const AxisValues& virtualAxes() const { return virtualAxes_; }
     // Handed the on-screen sticks' virtual axes once they have published in a frame.
-    void setVirtualAxisSink(std::function<void(const AxisValues&)> sink) { virtualSink_ = std::move(sink); }
+    void setVirtualAxisSink(std::function<void(const AxisValues&)> sink) {
+        virtualSink_ = std::move(sink);
+    }
     float virtualAxis(std::string_view name) const;
 
     const OverlayBatch& overlay() const { return overlay_; }
@@ -119,6 +124,7 @@ private:
     std::vector<ControlEntry> controls_;
     UiLayout layout_;
     OverlayBatch overlay_;
+    bool drawn_;
 };
 
 template <class T, class Accept> T* UiSystem::findIn(const SceneObject& object, Accept& accept) {

@@ -1,8 +1,54 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cmath>
 
 namespace app {
+
+namespace {
+
+// The number parser takes "-1" for a huge unsigned number and wraps past 2^64; a seed must
+// be written as the number it is.
+const CLI::Validator kSeed(
+    [](std::string& text) -> std::string {
+        std::uint64_t value = 0;
+        const char* end = text.data() + text.size();
+        const auto [stop, ec] = std::from_chars(text.data(), end, value);
+        if (text.empty() || ec != std::errc{} || stop != end) {
+            return "a seed is a whole number from 0 to 18446744073709551615, not '" + text + "'";
+        }
+        return {};
+    },
+    "0..2^64-1", "seed");
+
+// NaN passes every range test; the number parser lets it through.
+const CLI::Validator kFinite(
+    [](std::string& text) -> std::string {
+        float value = 0.0f;
+        const char* end = text.data() + text.size();
+        const auto [stop, ec] = std::from_chars(text.data(), end, value);
+        if (ec != std::errc{} || stop != end || !std::isfinite(value)) {
+            return "'" + text + "' is not a number";
+        }
+        return {};
+    },
+    "", "finite");
+
+// A settings folder that is a file is a slip on the command line, not a reason to play
+// without saving.
+const CLI::Validator kFolderOrNothing(
+    [](std::string& text) -> std::string {
+        std::error_code ec;
+        const std::filesystem::path path(text);
+        if (std::filesystem::exists(path, ec) && !std::filesystem::is_directory(path, ec)) {
+            return "'" + text + "' is not a folder";
+        }
+        return {};
+    },
+    "", "folder");
+
+} // namespace
 
 ParseResult parseCommandLine(const std::vector<std::string>& args) {
     Options o;
@@ -11,11 +57,12 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     cli.add_flag("--headless", o.headless, "Run without a window, at a fixed frame time");
     auto* frames = cli.add_option("--frames", o.frames, "Exit after this many frames")
                        ->check(CLI::Range(1, 1 << 30));
-    cli.add_option("--data-dir", o.dataDir, "Where the settings store lives");
+    cli.add_option("--data-dir", o.dataDir, "Where the settings store lives")
+        ->check(kFolderOrNothing);
     cli.add_option("--content-dir", o.contentDir,
                    "Where the scenes and the rest of the content are")
         ->check(CLI::ExistingDirectory);
-    auto* seed = cli.add_option("--seed", o.seed, "Seed for every random draw");
+    auto* seed = cli.add_option("--seed", o.seed, "Seed for every random draw")->check(kSeed);
     cli.add_flag("--validate", o.validate, "Check every scene file and exit");
     cli.add_flag("--autoplay", o.autoplay,
                  "Let a bot play every level (or only --scene's) and print how it went");
@@ -38,7 +85,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     cli.add_option("--render-scale", o.renderScale,
                    "Shade the 3D view at this share of the pixels (default: all on a graphics "
                    "card, half in software)")
-        ->check(CLI::Range(0.25f, 1.0f));
+        ->check(kFinite & CLI::Range(0.25f, 1.0f));
     cli.add_option("--ad-switch-url", o.adSwitchUrl,
                    "Fetch the remote ad switch from here (https, or http on this machine)");
     cli.add_option("--zorvo-fill", o.zorvoFill,

@@ -1,28 +1,22 @@
 #include "app/Runtime.h"
 
-#include "app/sandbox/DoorSwinger.h"
-#include "app/sandbox/LifecycleNarrator.h"
-#include "game/GameComponents.h"
+#include "app/Components.h"
+#include "game/ClassWideValues.h"
 #include "game/menus/StoredSettings.h"
 #include "platform/adsdk/AdNetworks.h"
 #include "platform/adsdk/NullAdPresenter.h"
 #include "platform/adsdk/WidgetAdPresenter.h"
 #include "platform/animation/AnimationSystem.h"
-#include "platform/audio/AudioListener.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/input/InputNames.h"
 #include "platform/input/InputReplay.h"
 #include "platform/input/InputSystem.h"
-#include "platform/navigation/NavigationComponents.h"
 #include "platform/navigation/NavigationSystem.h"
-#include "platform/physics/PhysicsComponents.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/system/DataDir.h"
 #include "platform/system/SystemServices.h"
-#include "platform/ui/RegisterUiComponents.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/web/WebClient.h"
 
@@ -96,7 +90,7 @@ Runtime::Runtime(Options options) : options_(std::move(options)) {
     engine_ = std::make_unique<ah::Engine>(ah::EngineConfig{options_.contentDir, options_.seed});
     // Levels are drawn as floor plans and baked into scenes when the game is built.
     engine_->scenes().addSceneDirectory(AH_BAKED_SCENES_DIR);
-    registerComponents();
+    registerComponents(engine_->registry());
 }
 
 Runtime::~Runtime() = default;
@@ -107,20 +101,6 @@ void Runtime::useAdNetworks(std::unique_ptr<ah::ZorvoAds> zorvo,
     admob_ = std::move(admob);
 }
 
-void Runtime::registerComponents() {
-    ah::ComponentRegistry& r = engine_->registry();
-    r.add<sandbox::LifecycleNarrator>("LifecycleNarrator");
-    r.add<sandbox::DoorSwinger>("DoorSwinger");
-    r.add<ah::AudioSource>("AudioSource");
-    r.add<ah::AudioListener>("AudioListener");
-    ah::registerUiComponents(r);
-    ah::registerPhysicsComponents(r);
-    ah::registerNavigationComponents(r);
-    ah::registerRenderComponents(r);
-    ah::registerAnimationComponents(r);
-    game::registerGameComponents(r);
-}
-
 std::string Runtime::addSystems() {
     std::string error;
     std::unique_ptr<ah::RenderBackend> backend =
@@ -128,6 +108,8 @@ std::string Runtime::addSystems() {
     if (!backend) {
         return error;
     }
+    // The run's class-wide values come before anything that could load a scene.
+    engine_->addSystem<game::ClassWideValues>();
     // The order is the frame's: input first, then the interface's events, physics and
     // navigation, animation, sound, drawing; the settings store commits last.
     auto& input =
@@ -226,10 +208,12 @@ std::string Runtime::prepareDataDir() {
         std::string error;
         options_.dataDir = ah::defaultDataDir(error);
         if (!error.empty()) {
-            return error;
+            // The settings store, given no folder, keeps the run's values in memory.
+            engine_->log().error(error + "; settings cannot be saved");
+            return {};
         }
     }
-    return ah::prepareDataDir(options_.dataDir);
+    return ah::checkDataDir(options_.dataDir);
 }
 
 std::string Runtime::start() {

@@ -45,14 +45,13 @@ public:
     int validateAll();
 
 private:
-    void registerComponents();
     // Returns an error text (no window can be opened), empty on success.
     std::string addSystems();
     // House ads drawn with interface widgets in a window; headless, told in the log.
     std::unique_ptr<ah::AdPresenter> adPresenter();
     // --replay and --record; an error text, empty on success.
     std::string startRecordingOrReplay();
-    // --data-dir, or the platform's folder for the game, made if missing. An error text.
+    // --data-dir, or the platform's folder for the game. An error text.
     std::string prepareDataDir();
     // content/config/build.json with the command line's overrides. An error text.
     std::string readBuildSettings();

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     libsdl2-dev libepoxy-dev libglm-dev libbullet-dev librecast-dev libopenal-dev
-    libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev libstb-dev libspdlog-dev
+    libsqlite3-dev zlib1g-dev libcurl4-openssl-dev nlohmann-json3-dev libstb-dev libspdlog-dev
     libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
     libgl1-mesa-dri libglx-mesa0 xvfb xauth
 )

@@ -109,7 +109,8 @@ void BotControls::swipe(float yawDegrees, float pitchDegrees) {
     const float ySensitivity = std::max(player_->m_MouseLook.YSensitivity, kLeastSensitivity);
     float x = -yawDegrees / xSensitivity;
     float y = pitchDegrees / ySensitivity;
-    if (game::ControlTypeScript::currentControlType == game::ControlTypeScript::kJoystick) {
+    if (game::ControlTypeScript::classWide(player_->engine()).currentControlType ==
+        game::ControlTypeScript::kJoystick) {
         // The look stick turns by its whole sensitivity at full tilt, and tilts no further.
         input_.setAxis(ah::input::kHorizontal1, std::clamp(x, -1.0f, 1.0f));
         input_.setAxis(ah::input::kVertical1, std::clamp(y, -1.0f, 1.0f));

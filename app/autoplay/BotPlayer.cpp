@@ -58,8 +58,8 @@ constexpr float kEscapeReached = 1.5f;
 constexpr float kThrowFrom = 24.0f;
 // Lockers: how fast the bot gets there, how far it goes, and how near the enemy may come
 // before the door shuts. A thrown item holds it for at least 2.8 s.
-constexpr float kRunSpeed = 9.0f;
-constexpr float kWalkSpeed = 6.0f;
+constexpr float kRunSpeed = game::FirstPersonController::kRunSpeed;
+constexpr float kWalkSpeed = game::FirstPersonController::kWalkSpeed;
 constexpr float kRunStamina = 25.0f;
 constexpr float kLockerWalk = 30.0f;
 constexpr float kCatchReach = 4.0f;

@@ -1,5 +1,6 @@
 #include "game/ads/ADSControl.h"
 
+#include "game/ClassWideValues.h"
 #include "game/menus/StoredSettings.h"
 #include "platform/adsdk/AdNetworks.h"
 #include "platform/engine/Engine.h"
@@ -29,6 +30,14 @@ void ADSControl::describe(ah::TypeBuilder<ADSControl>& t) {
         .operation("DestroyAd", &ADSControl::DestroyAd)
         .operation("LoadInterstitialAd", &ADSControl::LoadInterstitialAd)
         .operation("ShowInterAdmobAd", &ADSControl::ShowInterAdmobAd);
+}
+
+ADSControl::ClassWide& ADSControl::classWide(const ah::Engine& engine) {
+    return engine.system<ClassWideValues>().ads;
+}
+
+ADSControl* ADSControl::instance(const ah::Engine& engine) {
+    return classWide(engine).Instance.get();
 }
 
 ah::AdNetworks& ADSControl::networks() const {
@@ -64,20 +73,21 @@ void ADSControl::onCreated() {
     fill(zorvoGameId, build.zorvoGameId);
     fill(admobBannerUnitId, build.admobBannerUnitId);
     fill(admobInterstitialUnitId, build.admobInterstitialUnitId);
-    fill(adSwitchUrl, build.adSwitchUrl);
-    fill(zorvoInterPlacement, build.zorvoInterPlacement);
-    fill(zorvoRewardPlacement, build.zorvoRewardPlacement);
-    fill(zorvoBannerPlacement, build.zorvoBannerPlacement);
+    fill(classWide().adSwitchUrl, build.adSwitchUrl);
+    fill(classWide().zorvoInterPlacement, build.zorvoInterPlacement);
+    fill(classWide().zorvoRewardPlacement, build.zorvoRewardPlacement);
+    fill(classWide().zorvoBannerPlacement, build.zorvoBannerPlacement);
 }
 
 void ADSControl::onStarted() {
     // Every controller that starts asks the switch, also one that is about to go.
     startSequence(CheckAdSwitch());
-    if (Instance && Instance.get() != this) {
+    ah::Ref<ADSControl>& instance = classWide().Instance;
+    if (instance && instance.get() != this) {
         scenes().destroy(*this);
         return;
     }
-    Instance = this;
+    instance = this;
     scenes().keepAcrossLoads(object());
 
     zorvo().initialise(zorvoGameId, false, *this);
@@ -111,7 +121,7 @@ void ADSControl::ShowRewardedVideo() {
 }
 
 void ADSControl::ShowBanner() {
-    if (adsSwitchedOff) {
+    if (classWide().adsSwitchedOff) {
         return;
     }
     bannerHidden = 0;
@@ -132,31 +142,31 @@ void ADSControl::HideBanner() {
 }
 
 void ADSControl::ShowAd() {
-    log().info("Showing Ad: " + zorvoInterPlacement);
-    zorvo().show(zorvoInterPlacement, *this);
+    log().info("Showing Ad: " + classWide().zorvoInterPlacement);
+    zorvo().show(classWide().zorvoInterPlacement, *this);
 }
 
 void ADSControl::ShowRewardAd() {
-    zorvo().show(zorvoRewardPlacement, *this);
+    zorvo().show(classWide().zorvoRewardPlacement, *this);
 }
 
 void ADSControl::LoadZorvoInterAd() {
-    log().info("Loading Ad: " + zorvoInterPlacement);
-    zorvo().load(zorvoInterPlacement, *this);
+    log().info("Loading Ad: " + classWide().zorvoInterPlacement);
+    zorvo().load(classWide().zorvoInterPlacement, *this);
 }
 
 void ADSControl::LoadZorvoRewardAd() {
-    log().info("Loading Ad: " + zorvoRewardPlacement);
-    zorvo().load(zorvoRewardPlacement, *this);
+    log().info("Loading Ad: " + classWide().zorvoRewardPlacement);
+    zorvo().load(classWide().zorvoRewardPlacement, *this);
 }
 
 void ADSControl::LoadZorvoBanner() {
-    if (bannerHidden != 0 || adsSwitchedOff) {
+    if (bannerHidden != 0 || classWide().adsSwitchedOff) {
         return;
     }
     ah::Ref<ADSControl> self(this);
     zorvo().loadBanner(
-        zorvoBannerPlacement,
+        classWide().zorvoBannerPlacement,
         [self] {
             if (self) {
                 self->OnZorvoBannerLoaded();
@@ -170,10 +180,10 @@ void ADSControl::LoadZorvoBanner() {
 }
 
 void ADSControl::ShowZorvoBannerAd() {
-    if (adsSwitchedOff) {
+    if (classWide().adsSwitchedOff) {
         return;
     }
-    zorvo().showBanner(zorvoBannerPlacement, {});
+    zorvo().showBanner(classWide().zorvoBannerPlacement, {});
 }
 
 void ADSControl::LoadAdmobBanner() {
@@ -237,10 +247,10 @@ void ADSControl::OnInitializationFailed(ah::ZorvoError error, const std::string&
 }
 
 void ADSControl::OnZorvoAdsAdLoaded(const std::string& placement) {
-    if (placement == zorvoInterPlacement) {
+    if (placement == classWide().zorvoInterPlacement) {
         zorvoInterRetries = 0;
     }
-    if (placement == zorvoRewardPlacement) {
+    if (placement == classWide().zorvoRewardPlacement) {
         zorvoRewardRetries = 0;
     }
 }
@@ -258,10 +268,10 @@ void ADSControl::OnZorvoAdsFailedToLoad(const std::string& placement, ah::ZorvoE
                                         const std::string& message) {
     log().info("Error loading Ad Unit: " + placement + " - " +
                std::string(ah::zorvoErrorName(error)) + " - " + message);
-    if (placement == zorvoInterPlacement) {
+    if (placement == classWide().zorvoInterPlacement) {
         scheduleRetry("LoadZorvoInterAd", zorvoInterRetries);
     }
-    if (placement == zorvoRewardPlacement) {
+    if (placement == classWide().zorvoRewardPlacement) {
         scheduleRetry("LoadZorvoRewardAd", zorvoRewardRetries);
     }
 }
@@ -272,7 +282,8 @@ void ADSControl::OnZorvoAdsShowClick(const std::string&) {}
 
 void ADSControl::OnZorvoAdsShowComplete(const std::string& placement,
                                         ah::ZorvoCompletion completion) {
-    if (placement == zorvoRewardPlacement && completion == ah::ZorvoCompletion::Completed) {
+    if (placement == classWide().zorvoRewardPlacement &&
+        completion == ah::ZorvoCompletion::Completed) {
         log().info("Zorvo Ads Rewarded Ad Completed");
         LoadZorvoRewardAd();
     } else {
@@ -284,9 +295,9 @@ void ADSControl::OnZorvoAdsShowFailure(const std::string& placement, ah::ZorvoEr
                                        const std::string& message) {
     log().info("Error showing Ad Unit " + placement + ": " +
                std::string(ah::zorvoErrorName(error)) + " - " + message);
-    if (placement == zorvoInterPlacement) {
+    if (placement == classWide().zorvoInterPlacement) {
         ShowInterAdmobAd();
-    } else if (placement == zorvoRewardPlacement) {
+    } else if (placement == classWide().zorvoRewardPlacement) {
         ShowAd();
     }
 }
@@ -295,7 +306,7 @@ void ADSControl::OnZorvoBannerLoaded() {
     if (bannerHidden != 0) {
         return;
     }
-    if (!adsSwitchedOff && !adsRemoved()) {
+    if (!classWide().adsSwitchedOff && !adsRemoved()) {
         ShowZorvoBannerAd();
     }
     log().info("Banner loaded");
@@ -303,7 +314,7 @@ void ADSControl::OnZorvoBannerLoaded() {
 
 void ADSControl::OnZorvoBannerError(const std::string& message) {
     log().info("Banner Error: " + message);
-    if (bannerHidden == 0 && !adsSwitchedOff && !adsRemoved()) {
+    if (bannerHidden == 0 && !classWide().adsSwitchedOff && !adsRemoved()) {
         LoadAdmobBanner();
     }
 }

@@ -11,13 +11,14 @@
 
 namespace ah {
 class AdNetworks;
-}
+class Engine;
+} // namespace ah
 
 namespace game {
 
 // The one object through which the game shows ads. Zorvo Ads is always tried first; AdMob
-// is the fall-back. The first controller to start becomes `Instance` and survives scene
-// loads; the menus, the loading screen and the level interface call it through `Instance`.
+// is the fall-back. The first controller to start becomes the run's `Instance` and survives
+// scene loads; the menus, the loading screen and the level interface call it through it.
 // Requests return at once and nothing waits for an ad. Ads grant no reward.
 class ADSControl : public ah::Component,
                    public ah::ZorvoInitListener,
@@ -43,16 +44,23 @@ public:
     // The last AdMob interstitial that loaded.
     std::unique_ptr<ah::AdmobInterstitial> admobInterstitial;
 
-    // The live controller; a destroyed one reads as none.
-    static inline ah::Ref<ADSControl> Instance;
-    // The build's values; they are taken from the build settings when the first controller
-    // is created unless something set them before.
-    static inline std::string adSwitchUrl;
-    // Raised for the rest of the run once the remote switch has answered "off".
-    static inline bool adsSwitchedOff = false;
-    static inline std::string zorvoInterPlacement;
-    static inline std::string zorvoRewardPlacement;
-    static inline std::string zorvoBannerPlacement;
+    // What every controller of a run shares, kept by the run (ClassWideValues).
+    struct ClassWide {
+        // The live controller; a destroyed one reads as none.
+        ah::Ref<ADSControl> Instance;
+        // The build's values; they are taken from the build settings when the first
+        // controller is created unless something set them before.
+        std::string adSwitchUrl;
+        // Raised for the rest of the run once the remote switch has answered "off".
+        bool adsSwitchedOff = false;
+        std::string zorvoInterPlacement;
+        std::string zorvoRewardPlacement;
+        std::string zorvoBannerPlacement;
+    };
+    static ClassWide& classWide(const ah::Engine& engine);
+    // The run's live controller. A menu or level started on its own (from the command line,
+    // or in a test) has none, and then no ad is asked for.
+    static ADSControl* instance(const ah::Engine& engine);
 
     void ShowSimpleAd();
     void ShowRewardedVideo();
@@ -87,7 +95,7 @@ public:
     void OnAdmobInterstitialClosed();
     void OnAdmobInterstitialOpenFailed(const ah::AdmobError& error);
 
-    // The remote ad switch: one GET of `adSwitchUrl`, then the flag.
+    // The remote ad switch: one GET of `adSwitchUrl`, then `adsSwitchedOff`.
     ah::Sequence CheckAdSwitch();
 
     // Seconds before the next load after `failures` failed loads in a row.
@@ -118,6 +126,7 @@ private:
         OnZorvoAdsShowFailure(placement, error, message);
     }
 
+    ClassWide& classWide() const { return classWide(engine()); }
     ah::AdNetworks& networks() const;
     ah::ZorvoAds& zorvo() const;
     ah::AdmobSdk& admob() const;

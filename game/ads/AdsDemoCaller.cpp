@@ -13,7 +13,7 @@ void AdsDemoCaller::describe(ah::TypeBuilder<AdsDemoCaller>& t) {
 
 void AdsDemoCaller::onStarted() {
     std::stable_sort(steps.begin(), steps.end(),
-                     [](const AdsDemoStep& a, const AdsDemoStep& b) { return a.at < b.at; });
+                     [](const Step& a, const Step& b) { return a.at < b.at; });
     startSequence(run());
 }
 
@@ -29,7 +29,7 @@ ah::Sequence AdsDemoCaller::run() {
 }
 
 void AdsDemoCaller::call(const std::string& operation) {
-    ADSControl* ads = ADSControl::Instance.get();
+    ADSControl* ads = ADSControl::instance(engine());
     const ah::Operation* op =
         ads != nullptr && ads->type() != nullptr ? ads->type()->findOperation(operation) : nullptr;
     if (op == nullptr) {

@@ -8,11 +8,11 @@ namespace game {
 // also when the controller goes first (a second controller removing itself), which cancels
 // the transfer before an answer can be read.
 ah::Sequence ADSControl::CheckAdSwitch() {
-    ah::WebRequest request = engine().system<ah::WebClient>().get(adSwitchUrl);
+    ah::WebRequest request = engine().system<ah::WebClient>().get(classWide().adSwitchUrl);
     co_await request.send();
     if (request.isNetworkError()) {
         log().info(request.error());
-        adsSwitchedOff = false;
+        classWide().adsSwitchedOff = false;
         co_return;
     }
     const std::string& body = request.text();
@@ -22,7 +22,7 @@ ah::Sequence ADSControl::CheckAdSwitch() {
         log().info("Break");
         co_return;
     }
-    adsSwitchedOff = body == "off";
+    classWide().adsSwitchedOff = body == "off";
 }
 
 } // namespace game

@@ -1,5 +1,7 @@
 #include "game/interface/ControlTypeScript.h"
 
+#include "game/ClassWideValues.h"
+#include "game/Show.h"
 #include "game/interface/ButtonMark.h"
 #include "game/menus/StoredSettings.h"
 #include "platform/engine/Engine.h"
@@ -8,7 +10,9 @@
 
 namespace game {
 
-int ControlTypeScript::currentControlType = ControlTypeScript::kSwipe;
+ControlTypeScript::ClassWide& ControlTypeScript::classWide(const ah::Engine& engine) {
+    return engine.system<ClassWideValues>().controlType;
+}
 
 void ControlTypeScript::describe(ah::TypeBuilder<ControlTypeScript>& t) {
     t.field("joystickButton", &ControlTypeScript::joystickButton)
@@ -20,16 +24,6 @@ void ControlTypeScript::describe(ah::TypeBuilder<ControlTypeScript>& t) {
         .operation("ChangeContr", &ControlTypeScript::ChangeContr)
         .operation("SetActiveContrTypeSign", &ControlTypeScript::SetActiveContrTypeSign);
 }
-
-namespace {
-
-void show(const ah::Ref<ah::SceneObject>& object, bool shown) {
-    if (object) {
-        object->setActive(shown);
-    }
-}
-
-} // namespace
 
 ah::SettingsStore& ControlTypeScript::store() const {
     return engine().system<ah::SettingsStore>();
@@ -53,13 +47,13 @@ void ControlTypeScript::onStarted() {
 void ControlTypeScript::ChooseJoystContr() {
     StoredSettings::set(store(), StoredSettings::kContrType, StoredSettings::kJoystick);
     ChangeContr();
-    currentControlType = kJoystick;
+    classWide(engine()).currentControlType = kJoystick;
 }
 
 void ControlTypeScript::ChooseSwContr() {
     StoredSettings::set(store(), StoredSettings::kContrType, StoredSettings::kSwipe);
     ChangeContr();
-    currentControlType = kSwipe;
+    classWide(engine()).currentControlType = kSwipe;
 }
 
 void ControlTypeScript::ChangeContr() {
@@ -69,7 +63,7 @@ void ControlTypeScript::ChangeContr() {
         setInteractable(swipeButton.get(), scheme != kSwipe);
         setInteractable(joystickButton.get(), scheme != kJoystick);
         SetActiveContrTypeSign();
-        currentControlType = scheme;
+        classWide(engine()).currentControlType = scheme;
     }
     // Earlier switches go on; each reads the stored scheme only at its end, so the last
     // choice is the one shown.

@@ -5,6 +5,7 @@
 
 namespace ah {
 class Button;
+class Engine;
 class SettingsStore;
 } // namespace ah
 
@@ -23,8 +24,13 @@ public:
     // How long each of the two steps of a control-set switch waits, in game seconds.
     static constexpr float kSwitchStepSeconds = 1.1f;
 
-    // Outlives scene loads; 0 until a level's scheme selection has run.
-    static int currentControlType;
+    // What the level's scheme selection shares with the rest of a run, kept by the run
+    // (ClassWideValues).
+    struct ClassWide {
+        // 0 until a level's scheme selection has run.
+        int currentControlType = kSwipe;
+    };
+    static ClassWide& classWide(const ah::Engine& engine);
 
     ah::Ref<ah::Button> joystickButton;
     ah::Ref<ah::Button> swipeButton;

@@ -1,5 +1,6 @@
 #include "game/interface/UIController.h"
 
+#include "game/Show.h"
 #include "game/ads/ADSControl.h"
 #include "game/menus/MainMenuScript.h"
 #include "game/menus/StoredSettings.h"
@@ -60,20 +61,6 @@ void UIController::describe(ah::TypeBuilder<UIController>& t) {
         .operation("RateAppLink", &UIController::RateAppLink);
 }
 
-namespace {
-
-void show(const ah::Ref<ah::SceneObject>& object, bool shown) {
-    if (object) {
-        object->setActive(shown);
-    }
-}
-
-// The ad controller starts in the boot scenes; a level started on its own (from the command
-// line, or in a test) runs without one, and then no ad is asked for.
-ADSControl* ads() { return ADSControl::Instance.get(); }
-
-} // namespace
-
 void UIController::setTimeScale(float scale) { time().setTimeScale(scale); }
 
 void UIController::onCreated() {
@@ -84,7 +71,7 @@ void UIController::onCreated() {
 }
 
 void UIController::onStarted() {
-    if (ADSControl* a = ads()) {
+    if (ADSControl* a = ADSControl::instance(engine())) {
         a->HideBanner();
     }
     if (ah::SceneObject* p = scenes().findByTag("Player")) {
@@ -99,9 +86,7 @@ void UIController::onStarted() {
           &gameOverWindow, &levelCompleteWindow, &doorButton, &extraPanel, &keyIcon, &lockButton}) {
         show(*o, false);
     }
-    if (takeButton) {
-        takeButton->object().setActive(false);
-    }
+    show(takeButton, false);
     if (foodText && player) {
         foodText->setText(std::to_string(player->foodCount));
     }
@@ -124,14 +109,14 @@ void UIController::CloseOptionsWindow() {
         player->UpdateSensitOptions();
     }
     setTimeScale(1.0f);
-    if (!ADSControl::adsSwitchedOff) {
+    if (!ADSControl::classWide(engine()).adsSwitchedOff) {
         ShowCommercial();
     }
 }
 
 void UIController::OpenCurrentTasksWindow() {
     show(tasksWindow, true);
-    if (ADSControl* a = ads()) {
+    if (ADSControl* a = ADSControl::instance(engine())) {
         a->ShowBanner();
     }
     setTimeScale(0.0f);
@@ -140,10 +125,10 @@ void UIController::OpenCurrentTasksWindow() {
 void UIController::CloseTasks() {
     show(tasksWindow, false);
     setTimeScale(1.0f);
-    if (ADSControl* a = ads()) {
+    if (ADSControl* a = ADSControl::instance(engine())) {
         a->HideBanner();
     }
-    if (!ADSControl::adsSwitchedOff) {
+    if (!ADSControl::classWide(engine()).adsSwitchedOff) {
         ShowCommercial();
     }
 }
@@ -154,7 +139,7 @@ void UIController::OpenHelpWindow() {
 }
 
 void UIController::CloseHelpWindow() {
-    if (!ADSControl::adsSwitchedOff) {
+    if (!ADSControl::classWide(engine()).adsSwitchedOff) {
         ShowCommercial();
     }
     show(helpWindow, false);
@@ -162,7 +147,7 @@ void UIController::CloseHelpWindow() {
 }
 
 void UIController::ShowCommercial() {
-    if (ADSControl* a = ads()) {
+    if (ADSControl* a = ADSControl::instance(engine())) {
         a->ShowSimpleAd();
     }
 }
@@ -181,10 +166,10 @@ void UIController::RestartGame() {
 
 void UIController::ExitToMenu() {
     setTimeScale(1.0f);
-    if (!ADSControl::adsSwitchedOff) {
+    if (!ADSControl::classWide(engine()).adsSwitchedOff) {
         ShowCommercial();
     }
-    if (ADSControl* a = ads()) {
+    if (ADSControl* a = ADSControl::instance(engine())) {
         a->ShowBanner();
     }
     scenes().load("MainMenu");
@@ -192,7 +177,7 @@ void UIController::ExitToMenu() {
 
 void UIController::ContinueGame() {
     setTimeScale(1.0f);
-    if (ADSControl* a = ads()) {
+    if (ADSControl* a = ADSControl::instance(engine())) {
         a->ShowRewardedVideo();
     }
     const int level = player ? player->levelNumber : 0;
@@ -200,7 +185,7 @@ void UIController::ContinueGame() {
     if (level == kLastLevel) {
         scenes().load("MainMenu");
     } else {
-        MainMenuScript::levelToLoad = level + 1;
+        MainMenuScript::classWide(engine()).levelToLoad = level + 1;
         scenes().load("Loading");
     }
 }

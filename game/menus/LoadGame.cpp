@@ -19,18 +19,8 @@ void LoadGame::describe(ah::TypeBuilder<LoadGame>& t) {
         .operation("ShowCommercial", &LoadGame::ShowCommercial);
 }
 
-namespace {
-
-// The loading screen started on its own (from the command line, or in a test) has no ad
-// controller; then no ad is asked for.
-ADSControl* ads() {
-    return ADSControl::Instance.get();
-}
-
-} // namespace
-
 void LoadGame::onCreated() {
-    if (ADSControl* a = ads()) {
+    if (ADSControl* a = ADSControl::instance(engine())) {
         a->ShowBanner();
     }
     loadingAudio = getComponent<ah::AudioSource>();
@@ -63,7 +53,7 @@ void LoadGame::ShowHint() {
 
 void LoadGame::ShowCommercial() {
     commercialShown = true;
-    if (ADSControl* a = ads()) {
+    if (ADSControl* a = ADSControl::instance(engine())) {
         a->ShowSimpleAd();
     }
 }
@@ -79,14 +69,15 @@ ah::Sequence LoadGame::FillAndLoad() {
             progressBar->setFillAmount(progressBar->fillAmount() +
                                        random().range(kStepMin, kStepMax));
         }
-        if (!commercialShown && progress() >= kCommercialAt && !ADSControl::adsSwitchedOff) {
+        if (!commercialShown && progress() >= kCommercialAt &&
+            !ADSControl::classWide(engine()).adsSwitchedOff) {
             ShowCommercial();
         }
     }
-    if (ADSControl* a = ads()) {
+    if (ADSControl* a = ADSControl::instance(engine())) {
         a->HideBanner();
     }
-    const std::string level = std::to_string(MainMenuScript::levelToLoad);
+    const std::string level = std::to_string(MainMenuScript::classWide(engine()).levelToLoad);
     scenes().load(level);
     // A loaded level ends this screen with the frame. Still here a frame later means the
     // level could not be loaded (no such scene, or a broken one): the player goes back to

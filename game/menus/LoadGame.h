@@ -14,7 +14,7 @@ namespace game {
 
 // The loading screen: one random hint, a progress bar that fills in random steps, one
 // full-screen ad on the way, then the level that the main menu (or a level's continue
-// button) chose in MainMenuScript::levelToLoad.
+// button) chose in MainMenuScript's class-wide levelToLoad.
 class LoadGame : public ah::Component {
 public:
     static void describe(ah::TypeBuilder<LoadGame>& t);

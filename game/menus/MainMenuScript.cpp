@@ -1,5 +1,7 @@
 #include "game/menus/MainMenuScript.h"
 
+#include "game/ClassWideValues.h"
+#include "game/Show.h"
 #include "game/ads/ADSControl.h"
 #include "game/interface/ButtonMark.h"
 #include "game/menus/StoredSettings.h"
@@ -15,7 +17,9 @@
 
 namespace game {
 
-int MainMenuScript::levelToLoad = 0;
+MainMenuScript::ClassWide& MainMenuScript::classWide(const ah::Engine& engine) {
+    return engine.system<ClassWideValues>().mainMenu;
+}
 
 void MainMenuScript::describe(ah::TypeBuilder<MainMenuScript>& t) {
     t.field("volumeSlider", &MainMenuScript::volumeSlider)
@@ -43,22 +47,6 @@ void MainMenuScript::describe(ah::TypeBuilder<MainMenuScript>& t) {
         .operation("CheckStartSettings", &MainMenuScript::CheckStartSettings)
         .operation("UnlockLevelButtons", &MainMenuScript::UnlockLevelButtons);
 }
-
-namespace {
-
-void show(const ah::Ref<ah::SceneObject>& object, bool shown) {
-    if (object) {
-        object->setActive(shown);
-    }
-}
-
-// A menu started on its own (from the command line, or in a test) has no ad controller;
-// then no ad is asked for.
-ADSControl* ads() {
-    return ADSControl::Instance.get();
-}
-
-} // namespace
 
 ah::SettingsStore& MainMenuScript::store() const {
     return engine().system<ah::SettingsStore>();
@@ -179,7 +167,7 @@ void MainMenuScript::SetActiveContrTypeSign() {
 }
 
 void MainMenuScript::OpenOptionsWindow() {
-    if (ADSControl* a = ads()) {
+    if (ADSControl* a = ADSControl::instance(engine())) {
         a->HideBanner();
     }
     show(optionsWindow, true);
@@ -189,9 +177,9 @@ void MainMenuScript::OpenOptionsWindow() {
 void MainMenuScript::CloseOptionsWindow() {
     show(optionsWindow, false);
     UpdateLanguage();
-    if (ADSControl* a = ads()) {
+    if (ADSControl* a = ADSControl::instance(engine())) {
         a->ShowBanner();
-        if (!ADSControl::adsSwitchedOff) {
+        if (!ADSControl::classWide(engine()).adsSwitchedOff) {
             a->ShowSimpleAd();
         }
     }
@@ -203,13 +191,14 @@ void MainMenuScript::OpenStartGameWindow() {
 
 void MainMenuScript::OpenGeneralMenu() {
     show(generalMenu, true);
-    if (ADSControl* a = ads(); a != nullptr && !ADSControl::adsSwitchedOff) {
+    if (ADSControl* a = ADSControl::instance(engine());
+        a != nullptr && !ADSControl::classWide(engine()).adsSwitchedOff) {
         a->ShowSimpleAd();
     }
 }
 
 void MainMenuScript::LoadLevel(int level) {
-    levelToLoad = level;
+    classWide(engine()).levelToLoad = level;
     scenes().load("Loading");
 }
 

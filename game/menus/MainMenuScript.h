@@ -8,6 +8,7 @@
 
 namespace ah {
 class AudioSource;
+class Engine;
 class Button;
 class SettingsStore;
 class Slider;
@@ -23,9 +24,13 @@ class MainMenuScript : public ah::Component {
 public:
     static void describe(ah::TypeBuilder<MainMenuScript>& t);
 
-    // The level the loading screen loads next; the main menu and a level's continue button
-    // set it. It outlives scene loads.
-    static int levelToLoad;
+    // What the main menu shares with the rest of a run, kept by the run (ClassWideValues).
+    struct ClassWide {
+        // The level the loading screen loads next; the main menu and a level's continue
+        // button set it.
+        int levelToLoad = 0;
+    };
+    static ClassWide& classWide(const ah::Engine& engine);
 
     // The unlock rule counts on this many level buttons.
     static constexpr int kLevelButtons = 15;

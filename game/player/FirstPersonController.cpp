@@ -1,5 +1,6 @@
 #include "game/player/FirstPersonController.h"
 
+#include "game/Show.h"
 #include "game/interface/ControlTypeScript.h"
 #include "game/interface/UIController.h"
 #include "game/menus/StoredSettings.h"
@@ -20,14 +21,6 @@
 #include <charconv>
 
 namespace game {
-
-namespace {
-void show(const ah::Ref<ah::SceneObject>& object, bool shown) {
-    if (object) {
-        object->setActive(shown);
-    }
-}
-} // namespace
 
 void FirstPersonController::describe(ah::TypeBuilder<FirstPersonController>& t) {
     t.field("m_IsWalking", &FirstPersonController::m_IsWalking)
@@ -89,7 +82,7 @@ void FirstPersonController::onStarted() {
         volumeSlider = ui->volumeSlider;
         throwForceSlider = ui->throwForceSlider;
         if (throwForceSlider) {
-            throwForceSlider->setMaxValue(2.3f);
+            throwForceSlider->setMaxValue(kThrowForceMax);
         }
         if (ui->doorButton) {
             doorButtonWidget = ui->doorButton->getComponent<ah::Button>();
@@ -106,8 +99,8 @@ void FirstPersonController::onStarted() {
         lockButtonWidget = ui->lockButton->getComponent<ah::Button>();
     }
     isGameOver = false;
-    if (ui && ui->throwButton) {
-        ui->throwButton->object().setActive(false);
+    if (ui) {
+        show(ui->throwButton, false);
     }
     isCarrying = false;
 
@@ -184,7 +177,7 @@ void FirstPersonController::onFixedStep() {
     if (isGameOver) {
         currentSpeed = 0.0f;
     } else {
-        currentSpeed = runHeld && stamina >= 0.0f ? 9.0f : 6.0f;
+        currentSpeed = runHeld && stamina >= 0.0f ? kRunSpeed : kWalkSpeed;
         ReadMoveInput();
     }
     ah::Vec3 desired = transform().forward() * m_MoveInput.y + transform().right() * m_MoveInput.x;
@@ -230,7 +223,7 @@ void FirstPersonController::ApplyLook() {
     }
     float h = 0.0f;
     float v = 0.0f;
-    if (ControlTypeScript::currentControlType == ControlTypeScript::kJoystick) {
+    if (ControlTypeScript::classWide(engine()).currentControlType == ControlTypeScript::kJoystick) {
         h = input_->axis("Horizontal1");
         v = input_->axis("Vertical1");
     } else {
@@ -316,7 +309,7 @@ void FirstPersonController::RunButtonUp() { runHeld = false; }
 
 void FirstPersonController::CheckStartSettings() {
     if (sensitivitySlider) {
-        sensitivitySlider->setMaxValue(40.0f);
+        sensitivitySlider->setMaxValue(kSensitivityMax);
         sensitivitySlider->setValue(StoredSettings::get(*settings_, StoredSettings::kSensitivity));
     }
     if (volumeSlider) {
@@ -330,7 +323,7 @@ void FirstPersonController::UpdateSensitOptions() {
         const float sensitivity = sensitivitySlider->value();
         StoredSettings::set(*settings_, StoredSettings::kSensitivity, sensitivity);
         m_MouseLook.XSensitivity = sensitivity;
-        m_MouseLook.YSensitivity = sensitivity * 0.6f;
+        m_MouseLook.YSensitivity = sensitivity * kPitchShare;
     }
     if (volumeSlider) {
         StoredSettings::set(*settings_, StoredSettings::kVolume, volumeSlider->value());

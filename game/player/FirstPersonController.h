@@ -13,6 +13,7 @@
 #include "platform/physics/TriggerListener.h"
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace ah {
@@ -71,6 +72,16 @@ public:
     static constexpr float staminaMax = 100.0f;
     static constexpr float staminaRecovery = 9.0f;
     static constexpr float staminaDrain = 25.0f;
+    // Units per second: running while the run button is held and stamina lasts, else walking.
+    static constexpr float kRunSpeed = 9.0f;
+    static constexpr float kWalkSpeed = 6.0f;
+    // The look turns up and down at this share of its sensitivity.
+    static constexpr float kPitchShare = 0.6f;
+    // The top of the options slider's look sensitivity.
+    static constexpr float kSensitivityMax = 40.0f;
+    // The throw-force gauge climbs to its top and falls back by one step a frame.
+    static constexpr float kThrowForceMax = 2.3f;
+    static constexpr float kThrowForceStep = 0.035f;
 
     // Run-time state others read.
     float currentSpeed = 0.0f;
@@ -133,6 +144,14 @@ private:
     void CheckPickUpTarget();
     void CheckDoorTarget();
     void CheckLockTarget();
+    // The door and lock rays' hit when it is an object of this tag.
+    ah::SceneObject* actionRayHit(std::string_view tag);
+    // An action is attached to its button once per stretch of targeting.
+    void attachOnce(const ah::Ref<ah::Button>& button, bool& listenerSet,
+                    void (FirstPersonController::*action)());
+    // The target is lost: its button hides and lets go of the action.
+    void loseActionTarget(ah::SceneObject* button, const ah::Ref<ah::Button>& widget,
+                          bool& listenerSet);
     void FollowHoldPoint();
     void ThrowItem();
     ah::Sequence ThrowForceCycle();

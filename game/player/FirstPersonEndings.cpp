@@ -1,4 +1,5 @@
 // What the player's trigger volume meets, the page count, and the two ends of a level.
+#include "game/Show.h"
 #include "game/interface/UIController.h"
 #include "game/menus/StoredSettings.h"
 #include "game/player/FirstPersonController.h"
@@ -10,14 +11,6 @@
 #include "platform/ui/Text.h"
 
 namespace game {
-
-namespace {
-void show(ah::SceneObject* object, bool shown) {
-    if (object != nullptr) {
-        object->setActive(shown);
-    }
-}
-} // namespace
 
 void FirstPersonController::onTriggerEnter(ah::Collider& other) {
     ah::SceneObject& object = other.object();

@@ -1,5 +1,6 @@
 // The player's actions on the world: the view ray's three checks, carrying and throwing,
 // doors and locks, hiding, the key and food.
+#include "game/Show.h"
 #include "game/interface/UIController.h"
 #include "game/player/FirstPersonController.h"
 #include "game/world/DoorContrScript.h"
@@ -18,24 +19,6 @@
 namespace game {
 
 namespace {
-
-void show(const ah::Ref<ah::SceneObject>& object, bool shown) {
-    if (object) {
-        object->setActive(shown);
-    }
-}
-
-void show(const ah::Ref<ah::Button>& button, bool shown) {
-    if (button) {
-        button->object().setActive(shown);
-    }
-}
-
-void show(const ah::Ref<ah::Slider>& slider, bool shown) {
-    if (slider) {
-        slider->object().setActive(shown);
-    }
-}
 
 // The in-play groups a hidden player does not need; the page counter (hud6) stays.
 std::vector<ah::SceneObject*> inPlayGroups(UIController& ui) {
@@ -63,10 +46,7 @@ void FirstPersonController::CheckPickUpTarget() {
     if (viewHit->object->compareTag("Pick") && !isCarrying) {
         targetItem = viewHit->object;
         show(ui->takeButton, true);
-        if (!pickUpListenerSet && ui->takeButton) {
-            ui->takeButton->addListener(*this, [this] { PickUpItem(); });
-            pickUpListenerSet = true;
-        }
+        attachOnce(ui->takeButton, pickUpListenerSet, &FirstPersonController::PickUpItem);
     }
 }
 
@@ -135,14 +115,14 @@ ah::Sequence FirstPersonController::ThrowForceCycle() {
     }
     ah::Slider& gauge = *throwForceSlider;
     gauge.setValue(0.0f);
-    // One step a frame: the gauge climbs to 2.3 in 66 steps and falls back in 66.
+    // One step a frame: the gauge climbs to its top in 66 steps and falls back in 66.
     do {
         co_await ah::waitSeconds(time().deltaTime() * 0.01);
-        gauge.setValue(gauge.value() + 0.035f);
-    } while (gauge.value() < 2.3f);
+        gauge.setValue(gauge.value() + kThrowForceStep);
+    } while (gauge.value() < kThrowForceMax);
     do {
         co_await ah::waitSeconds(time().deltaTime() * 0.01);
-        gauge.setValue(gauge.value() - 0.035f);
+        gauge.setValue(gauge.value() - kThrowForceStep);
     } while (gauge.value() > 0.0f);
     chargingThrow = false;
     throwForceRoutine = startSequence(ThrowForceCycle());
@@ -180,27 +160,40 @@ void FirstPersonController::ThrowItem() {
     }
 }
 
-void FirstPersonController::CheckDoorTarget() {
+ah::SceneObject* FirstPersonController::actionRayHit(std::string_view tag) {
     viewHit = physics_->raycast(viewRay, 3.5f, ah::LayerMask::all().without(ignoreLayers));
-    if (viewHit && viewHit->object->compareTag("Door")) {
-        targetDoor = viewHit->object->getComponent<DoorContrScript>();
+    return viewHit && viewHit->object->compareTag(tag) ? viewHit->object : nullptr;
+}
+
+void FirstPersonController::attachOnce(const ah::Ref<ah::Button>& button, bool& listenerSet,
+                                       void (FirstPersonController::*action)()) {
+    if (!listenerSet && button) {
+        button->addListener(*this, [this, action] { (this->*action)(); });
+        listenerSet = true;
+    }
+}
+
+void FirstPersonController::loseActionTarget(ah::SceneObject* button,
+                                             const ah::Ref<ah::Button>& widget, bool& listenerSet) {
+    show(button, false);
+    if (widget) {
+        widget->removeAllListeners();
+    }
+    listenerSet = false;
+}
+
+void FirstPersonController::CheckDoorTarget() {
+    if (ah::SceneObject* door = actionRayHit("Door")) {
+        targetDoor = door->getComponent<DoorContrScript>();
+        // A locked door leaves the button as it was, but the action is attached all the same.
         if (ui && targetDoor && targetDoor->isUnlocked) {
             show(ui->doorButton, true);
         }
-        if (!doorListenerSet && doorButtonWidget) {
-            doorButtonWidget->addListener(*this, [this] { ControlDoor(); });
-            doorListenerSet = true;
-        }
+        attachOnce(doorButtonWidget, doorListenerSet, &FirstPersonController::ControlDoor);
         return;
     }
     targetDoor = nullptr;
-    if (ui) {
-        show(ui->doorButton, false);
-    }
-    if (doorButtonWidget) {
-        doorButtonWidget->removeAllListeners();
-    }
-    doorListenerSet = false;
+    loseActionTarget(ui ? ui->doorButton.get() : nullptr, doorButtonWidget, doorListenerSet);
 }
 
 void FirstPersonController::ControlDoor() {
@@ -215,29 +208,20 @@ void FirstPersonController::ControlDoor() {
 }
 
 void FirstPersonController::CheckLockTarget() {
-    viewHit = physics_->raycast(viewRay, 3.5f, ah::LayerMask::all().without(ignoreLayers));
-    if (viewHit && viewHit->object->compareTag("Lock")) {
+    if (ah::SceneObject* lock = actionRayHit("Lock")) {
+        // Without the key a lock in view changes nothing.
         if (!hasKey) {
             return;
         }
-        targetLock = viewHit->object->getComponent<LockControl>();
+        targetLock = lock->getComponent<LockControl>();
         if (ui) {
             show(ui->lockButton, true);
         }
-        if (!lockListenerSet && lockButtonWidget) {
-            lockButtonWidget->addListener(*this, [this] { OpenLock(); });
-            lockListenerSet = true;
-        }
+        attachOnce(lockButtonWidget, lockListenerSet, &FirstPersonController::OpenLock);
         return;
     }
     targetLock = nullptr;
-    if (ui) {
-        show(ui->lockButton, false);
-    }
-    if (lockButtonWidget) {
-        lockButtonWidget->removeAllListeners();
-    }
-    lockListenerSet = false;
+    loseActionTarget(ui ? ui->lockButton.get() : nullptr, lockButtonWidget, lockListenerSet);
 }
 
 void FirstPersonController::OpenLock() {
@@ -258,9 +242,7 @@ void FirstPersonController::Hide() {
     isHidden = true;
     if (ui) {
         for (ah::SceneObject* group : inPlayGroups(*ui)) {
-            if (group != nullptr) {
-                group->setActive(false);
-            }
+            show(group, false);
         }
         show(ui->leaveHidingButton, true);
         show(ui->hideButton, false);
@@ -278,9 +260,7 @@ void FirstPersonController::UnHide() {
     if (ui) {
         show(ui->leaveHidingButton, false);
         for (ah::SceneObject* group : inPlayGroups(*ui)) {
-            if (group != nullptr) {
-                group->setActive(true);
-            }
+            show(group, true);
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "game/world/CurFloorScript.h"
 
 #include "game/world/MinimapCameraScript.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/physics/Collider.h"
 
 namespace game {
@@ -10,11 +11,12 @@ void CurFloorScript::describe(ah::TypeBuilder<CurFloorScript>& t) {
 }
 
 void CurFloorScript::onTriggerEnter(ah::Collider& other) {
+    MinimapCameraScript::ClassWide& floors = MinimapCameraScript::classWide(engine());
     if (other.object().compareTag("Enemy")) {
-        MinimapCameraScript::enemyFloor = floor;
+        floors.enemyFloor = floor;
     }
     if (other.object().compareTag("Player")) {
-        MinimapCameraScript::playerFloor = floor;
+        floors.playerFloor = floor;
     }
 }
 

@@ -25,9 +25,10 @@ void HidingCam::onStarted() {
 
 void HidingCam::onFrame() {
     auto& input = engine().system<ah::InputSystem>();
-    const float yaw = ControlTypeScript::currentControlType != ControlTypeScript::kSwipe
-                          ? input.axis("Horizontal1") * lookSensitivity
-                          : input.touchControls().axis("Horizontal1") * lookSensitivity / 20.0f;
+    const float yaw =
+        ControlTypeScript::classWide(engine()).currentControlType != ControlTypeScript::kSwipe
+            ? input.axis("Horizontal1") * lookSensitivity
+            : input.touchControls().axis("Horizontal1") * lookSensitivity / 20.0f;
     // A turn to the right is a negative angle about up in our frame; applied in the view's
     // own frame, without limit.
     viewRotation = viewRotation * ah::angleAxis(-yaw, ah::kUp);

@@ -1,11 +1,13 @@
 #include "game/world/MinimapCameraScript.h"
 
-#include "platform/engine/SceneManager.h"
+#include "game/ClassWideValues.h"
+#include "platform/engine/Engine.h"
 
 namespace game {
 
-int MinimapCameraScript::playerFloor = 1;
-int MinimapCameraScript::enemyFloor = 1;
+MinimapCameraScript::ClassWide& MinimapCameraScript::classWide(const ah::Engine& engine) {
+    return engine.system<ClassWideValues>().minimap;
+}
 
 void MinimapCameraScript::describe(ah::TypeBuilder<MinimapCameraScript>& t) {
     t.field("enemyArrow", &MinimapCameraScript::enemyArrow)
@@ -36,8 +38,9 @@ void MinimapCameraScript::placeMark(ah::SceneObject* mark, bool shown) {
 }
 
 void MinimapCameraScript::onLateFrame() {
-    placeMark(higherFloorMark.get(), playerFloor < enemyFloor);
-    placeMark(lowerFloorMark.get(), playerFloor > enemyFloor);
+    const ClassWide& floors = classWide(engine());
+    placeMark(higherFloorMark.get(), floors.playerFloor < floors.enemyFloor);
+    placeMark(lowerFloorMark.get(), floors.playerFloor > floors.enemyFloor);
     if (playerNode) {
         transform().setPosition(playerNode->transform().position() + ah::kUp * height);
     }

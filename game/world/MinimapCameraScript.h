@@ -3,6 +3,10 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRegistry.h"
 
+namespace ah {
+class Engine;
+}
+
 namespace game {
 
 // The camera high above the player that draws the minimap. It follows the player's
@@ -10,10 +14,15 @@ namespace game {
 // a floor with a higher or lower number than the player.
 class MinimapCameraScript : public ah::Component {
 public:
-    // Floor numbers of the floor zones the player and the enemy entered last. They outlive
-    // scene loads, so a new level shows what the last one left until zones are entered.
-    static int playerFloor;
-    static int enemyFloor;
+    // What the floor zones share with the minimap through a run, kept by the run
+    // (ClassWideValues).
+    struct ClassWide {
+        // Floor numbers of the floor zones the player and the enemy entered last. A new
+        // level shows what the last one left until zones are entered.
+        int playerFloor = 1;
+        int enemyFloor = 1;
+    };
+    static ClassWide& classWide(const ah::Engine& engine);
 
     static void describe(ah::TypeBuilder<MinimapCameraScript>& t);
 

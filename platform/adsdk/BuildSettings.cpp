@@ -1,11 +1,11 @@
 #include "platform/adsdk/BuildSettings.h"
 
 #include "platform/adsdk/Admob.h"
+#include "platform/engine/FileRead.h"
 #include "platform/web/WebAddress.h"
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <utility>
 #include <vector>
@@ -17,6 +17,8 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr std::size_t kMaxIdLength = 64;
+// The file holds a dozen short texts.
+constexpr std::size_t kMaxSettingsBytes = 1u << 20;
 
 bool isPlacementName(const std::string& id) {
     return !id.empty() && id.size() <= kMaxIdLength &&
@@ -101,13 +103,14 @@ std::string applyOverrides(const BuildSettingsOverrides& overrides, BuildSetting
 std::string readBuildSettings(const std::filesystem::path& file, BuildSettings& out,
                               const BuildSettingsOverrides& overrides) {
     const std::string name = file.string();
-    std::ifstream in(file);
-    if (!in) {
-        return name + ": cannot be read";
+    std::string readError;
+    const std::optional<std::string> text = readFile(file, kMaxSettingsBytes, readError);
+    if (!text) {
+        return name + ": cannot be read: " + readError;
     }
     Json json;
     try {
-        json = Json::parse(in);
+        json = Json::parse(*text);
     } catch (const Json::exception& e) {
         return name + ": " + e.what();
     }

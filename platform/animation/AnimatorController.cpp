@@ -1,12 +1,11 @@
 #include "platform/animation/AnimatorController.h"
 
+#include "platform/engine/FileRead.h"
 #include "platform/engine/SceneLoader.h"
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 namespace ah {
 
@@ -409,14 +408,16 @@ AnimatorController::loadFile(const std::filesystem::path& contentDir, const std:
         return nullptr;
     }
     const std::filesystem::path path = contentDir / "animations" / (name + ".json");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "no animation controller '" + name + "' (" + path.string() + " cannot be read)";
+    // A controller is a few states and clips; a file far past that is not one.
+    constexpr std::size_t kMaxControllerBytes = 1u << 20;
+    std::string why;
+    const std::optional<std::string> text = readFile(path, kMaxControllerBytes, why);
+    if (!text) {
+        error = "no animation controller '" + name + "' (" + path.string() +
+                " cannot be read: " + why + ")";
         return nullptr;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), name, path.string(), error);
+    return parse(*text, name, path.string(), error);
 }
 
 } // namespace ah

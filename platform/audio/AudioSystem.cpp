@@ -172,8 +172,26 @@ bool AudioSystem::startVoice(AudioSource& source, AudioClipRef clip, float volum
     v.oneShot = oneShot;
     v.startFrame = engine_.time().frameCount();
     backend_->start(id, buffer, settingsFor(v));
+    const SoundStarted started{v.clip->name(), source.transform().position(), source.spatial,
+                               source.volume * v.volumeScale};
+    // The clip stays alive in `started` through the voice, which the listeners cannot end.
+    const AudioClipRef keep = v.clip;
     voices_.push_back(std::move(v));
+    // A copy: a listener may add or remove listeners.
+    const auto listeners = startListeners_;
+    for (const auto& [listenerId, listener] : listeners) {
+        listener(started);
+    }
     return true;
+}
+
+int AudioSystem::addStartListener(std::function<void(const SoundStarted&)> listener) {
+    startListeners_.emplace_back(nextListenerId_, std::move(listener));
+    return nextListenerId_++;
+}
+
+void AudioSystem::removeStartListener(int id) {
+    std::erase_if(startListeners_, [id](const auto& entry) { return entry.first == id; });
 }
 
 void AudioSystem::play(AudioSource& source) {

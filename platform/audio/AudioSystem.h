@@ -3,8 +3,10 @@
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/EngineSystem.h"
+#include "platform/engine/Math.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,6 +26,14 @@ struct AudioDesc {
     bool openDevice = true;
     // Mix into OpenAL's null output rather than the speakers (headless runs).
     bool nullOutput = false;
+};
+
+// A sound that has just begun: what it is and where, for captions.
+struct SoundStarted {
+    std::string_view clip; // the clip's name ("door_open")
+    Vec3 position{0.0f};   // where its source is in the world
+    bool spatial = false;  // placed in the world, or heard the same everywhere
+    float volume = 0.0f;   // the source's volume times the one-shot's scale
 };
 
 // The game's sound: clips by name, the sources' voices and the listener. What is playing,
@@ -49,6 +59,10 @@ public:
     void setListenerVolume(float volume);
 
     const AudioBackend& output() const { return *backend_; }
+
+    // Told of every sound as it begins, until removed by the number given back.
+    int addStartListener(std::function<void(const SoundStarted&)> listener);
+    void removeStartListener(int id);
     std::size_t voicesPlaying() const { return voices_.size(); }
 
     // Called by AudioSource and AudioListener.
@@ -90,6 +104,8 @@ private:
     std::size_t voiceIdsMade_ = 0;
     std::vector<AudioListener*> listeners_;
     float listenerVolume_ = 1.0f;
+    std::vector<std::pair<int, std::function<void(const SoundStarted&)>>> startListeners_;
+    int nextListenerId_ = 1;
 };
 
 } // namespace ah

@@ -1,7 +1,6 @@
 #include "platform/audio/WavReader.h"
 
-#include <fstream>
-#include <iterator>
+#include "platform/engine/FileRead.h"
 
 namespace ah {
 
@@ -118,13 +117,15 @@ AudioClipRef readWav(std::string_view b, std::string name, std::string& error) {
 }
 
 AudioClipRef loadWav(const std::filesystem::path& path, std::string name, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot be read";
+    // Ten minutes of CD-quality stereo; the game's clips are seconds long.
+    constexpr std::size_t kMaxClipBytes = 100u << 20;
+    std::string why;
+    const std::optional<std::string> bytes = readFile(path, kMaxClipBytes, why);
+    if (!bytes) {
+        error = "cannot be read: " + why;
         return nullptr;
     }
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return readWav(bytes, std::move(name), error);
+    return readWav(*bytes, std::move(name), error);
 }
 
 } // namespace ah

@@ -1,8 +1,8 @@
 #include "platform/engine/ContentConfig.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/FileRead.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 namespace ah {
@@ -11,15 +11,22 @@ namespace {
 
 using Json = nlohmann::json;
 
+// Config files are a few lines; anything near this size is not one.
+constexpr std::size_t kMaxConfigBytes = 1u << 20;
+
 std::string readJson(const std::filesystem::path& path, Json& out) {
-    std::ifstream in(path);
-    if (!in) {
-        return path.string() + ": cannot be read";
+    std::string error;
+    const std::optional<std::string> text = readFile(path, kMaxConfigBytes, error);
+    if (!text) {
+        return path.string() + ": cannot be read: " + error;
     }
     try {
-        out = Json::parse(in);
+        out = Json::parse(*text);
     } catch (const Json::exception& e) {
         return path.string() + ": " + e.what();
+    }
+    if (!out.is_object()) {
+        return path.string() + ": expected an object";
     }
     return {};
 }
@@ -102,7 +109,13 @@ std::string applyContentConfig(Engine& engine, SceneConfig& out) {
     if (!error.empty()) {
         return error;
     }
-    out.firstScene = scenes.value("firstScene", out.buildList.empty() ? "" : out.buildList.front());
+    out.firstScene = out.buildList.empty() ? "" : out.buildList.front();
+    if (scenes.contains("firstScene")) {
+        if (!scenes["firstScene"].is_string()) {
+            return scenesFile + ": \"firstScene\" must be a scene name";
+        }
+        out.firstScene = scenes["firstScene"].get<std::string>();
+    }
     if (out.firstScene.empty()) {
         return scenesFile + ": no scene to start in";
     }

@@ -19,6 +19,10 @@ struct LogLine {
 };
 
 // The engine's diagnostic log. Lines go to stderr; tests and the bot also read them back.
+//
+// Much of what is logged comes from outside (a server's answer, a file name, a library's
+// message), so every line is written with its control characters escaped ("\n", "\x1b"):
+// one call is one line, and nothing in the text can forge another or drive the terminal.
 class Log {
 public:
     Log();
@@ -42,5 +46,9 @@ private:
     bool echo_ = true;
     bool capture_ = true;
 };
+
+// The text as it is logged: control characters, the C1 controls and bytes that are not UTF-8
+// become escapes; everything else (accents, Cyrillic) stays as it is.
+std::string escapeLogText(std::string_view text);
 
 } // namespace ah

@@ -3,11 +3,10 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/FileRead.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 namespace ah {
 
@@ -18,14 +17,6 @@ namespace {
 const std::vector<std::string> kObjectKeys = {"name",     "tag",   "layer",      "active",
                                               "position", "rotation", "scale",   "template",
                                               "components", "children"};
-
-std::string readFile(const std::filesystem::path& path, bool& ok) {
-    std::ifstream in(path, std::ios::binary);
-    ok = static_cast<bool>(in);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Parses with the limits applied first; on failure returns null and sets error.
 std::shared_ptr<Json> parseLimited(std::string_view text, std::string& error) {
@@ -505,13 +496,17 @@ std::shared_ptr<const ObjectTemplate> SceneLoader::findTemplate(const std::strin
         return nullptr;
     }
     const auto path = contentDir_ / "templates" / (name + ".json");
-    bool ok = false;
-    const std::string text = readFile(path, ok);
-    if (!ok) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
         error = "no template '" + name + "' (" + path.string() + ")";
         return nullptr;
     }
-    auto tree = parseLimited(text, error);
+    const std::optional<std::string> text = readFile(path, kMaxSceneBytes, error);
+    if (!text) {
+        error = path.string() + ": " + error;
+        return nullptr;
+    }
+    auto tree = parseLimited(*text, error);
     if (!tree) {
         error = path.string() + ": " + error;
         return nullptr;

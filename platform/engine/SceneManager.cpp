@@ -2,10 +2,9 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/FileRead.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 namespace ah {
 
@@ -40,35 +39,36 @@ void SceneManager::addSceneText(std::string name, std::string text) {
     sceneTexts_[std::move(name)] = std::move(text);
 }
 
-std::string SceneManager::sceneText(std::string_view name, std::string& source, bool& found,
-                                    std::filesystem::path* file) const {
+std::optional<std::string> SceneManager::sceneText(std::string_view name, std::string& source,
+                                                   std::string& error,
+                                                   std::filesystem::path* file) const {
     if (auto it = sceneTexts_.find(name); it != sceneTexts_.end()) {
         source = "scene " + std::string(name);
-        found = true;
         return it->second;
     }
-    found = false;
     if (!plainSceneName(name)) {
         source = "scene " + std::string(name);
-        return {};
+        error = source + ": no such scene";
+        return std::nullopt;
     }
     for (const auto& dir : sceneDirs_) {
         const auto path = dir / (std::string(name) + ".json");
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
+        std::error_code ec;
+        if (!std::filesystem::exists(path, ec)) {
             continue;
         }
         source = path.string();
-        found = true;
-        if (file != nullptr) {
+        std::optional<std::string> text = readFile(path, SceneLoader::kMaxSceneBytes, error);
+        if (!text) {
+            error = source + ": " + error;
+        } else if (file != nullptr) {
             *file = path;
         }
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
+        return text;
     }
     source = (sceneDirs_.front() / (std::string(name) + ".json")).string();
-    return {};
+    error = source + ": no such scene";
+    return std::nullopt;
 }
 
 std::vector<std::string> SceneManager::sceneNames() const {
@@ -100,12 +100,12 @@ void SceneManager::load(int buildIndex) {
 
 std::string SceneManager::validate(std::string_view name) {
     std::string source;
-    bool found = false;
-    const std::string text = sceneText(name, source, found);
-    if (!found) {
-        return source + ": no such scene";
+    std::string error;
+    const std::optional<std::string> text = sceneText(name, source, error);
+    if (!text) {
+        return error;
     }
-    StagedObjects staged = loader_.buildScene(text, source, uniqueNames_, uniqueTags_);
+    StagedObjects staged = loader_.buildScene(*text, source, uniqueNames_, uniqueTags_);
     return staged.error;
 }
 
@@ -115,13 +115,13 @@ std::string SceneManager::loadNow(std::string_view name) {
 
 std::string SceneManager::switchTo(std::string_view name) {
     std::string source;
-    bool found = false;
+    std::string error;
     std::filesystem::path file;
-    const std::string text = sceneText(name, source, found, &file);
-    if (!found) {
-        return source + ": no such scene";
+    const std::optional<std::string> text = sceneText(name, source, error, &file);
+    if (!text) {
+        return error;
     }
-    StagedObjects staged = loader_.buildScene(text, source, uniqueNames_, uniqueTags_);
+    StagedObjects staged = loader_.buildScene(*text, source, uniqueNames_, uniqueTags_);
     if (!staged.error.empty()) {
         return staged.error;
     }

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,8 +78,11 @@ public:
     void destroyAll();
 
 private:
-    std::string sceneText(std::string_view name, std::string& source, bool& found,
-                          std::filesystem::path* file = nullptr) const;
+    // The scene's text, or none with `error` naming the file and what is wrong with it; the
+    // file it came from in `file`, if asked.
+    std::optional<std::string> sceneText(std::string_view name, std::string& source,
+                                         std::string& error,
+                                         std::filesystem::path* file = nullptr) const;
     void destroyNow(SceneObject& object);
     void removeComponentNow(Component& component);
     void adopt(StagedObjects& staged);

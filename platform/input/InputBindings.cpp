@@ -2,135 +2,174 @@
 
 #include "platform/input/InputNames.h"
 
-#include <cmath>
-#include <initializer_list>
+#include <algorithm>
+#include <array>
+#include <functional>
 
-namespace ah::bindings {
+namespace ah {
 
 namespace {
 
-using Names = std::initializer_list<std::string_view>;
-
-struct ButtonBinding {
-    std::string_view name;
-    Names keys;
+struct Defaults {
+    std::string_view action;
+    std::string_view keyboard;
+    std::string_view gamepad; // empty: no gamepad slot
+    // Keys that drive the action whatever is chosen; empty names are none.
+    std::array<std::string_view, 2> fixed;
+    bool padSlot;
 };
 
-const ButtonBinding kButtons[] = {
-    {input::kJump, {"space", "gamepad a"}},
-    {input::kUse, {"e", "gamepad x"}},
-    {input::kRun, {"left shift", "gamepad leftshoulder", "gamepad leftstick"}},
-    {input::kThrow, {"f", "gamepad rightshoulder"}},
-    {input::kEat, {"q", "gamepad y"}},
-    {input::kHide, {"h", "gamepad b"}},
-    {input::kPause, {"p", "gamepad start"}},
+using B = InputBindings;
+
+constexpr Defaults kDefaults[] = {
+    {B::kMoveForward, "w", "", {"up", "gamepad dpup"}, false},
+    {B::kMoveBack, "s", "", {"down", "gamepad dpdown"}, false},
+    {B::kMoveLeft, "a", "", {"left", "gamepad dpleft"}, false},
+    {B::kMoveRight, "d", "", {"right", "gamepad dpright"}, false},
+    {input::kJump, "space", "gamepad a", {}, true},
+    {input::kUse, "e", "gamepad x", {}, true},
+    {input::kRun, "left shift", "gamepad leftshoulder", {"gamepad leftstick"}, true},
+    {input::kThrow, "f", "gamepad rightshoulder", {}, true},
+    {input::kEat, "q", "gamepad y", {}, true},
+    {input::kHide, "h", "gamepad b", {}, true},
+    {input::kPause, "p", "gamepad start", {}, true},
+    {input::kTasks, "t", "", {}, true},
+    {input::kHelp, "f1", "", {}, true},
 };
 
-// Keys the game reads under one name whichever device gives them.
-const ButtonBinding kKeyAliases[] = {
-    {input::kEscape, {"escape", "ac back", "gamepad back"}},
-};
+// Constant, so bindings made before main() (a test's) see it filled.
+constexpr std::array<std::string_view, std::size(kDefaults)> kActionNames = [] {
+    std::array<std::string_view, std::size(kDefaults)> names{};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        names[i] = kDefaults[i].action;
+    }
+    return names;
+}();
 
-struct AxisKeys {
-    std::string_view name;
-    Names negative;
-    Names positive;
-};
+// Keys with a meaning of their own that no action may take: the back key, catching the
+// mouse, pressing a menu's button and going full screen; the left button clicks the
+// interface and throws while the mouse looks.
+constexpr std::string_view kReserved[] = {"escape",        "ac back", "gamepad back",
+                                          "gamepad guide", "tab",     "return",
+                                          "keypad enter",  "f11",     "mouse left"};
 
-const AxisKeys kAxisKeys[] = {
-    {input::kHorizontal, {"a", "left", "gamepad dpleft"}, {"d", "right", "gamepad dpright"}},
-    {input::kVertical, {"s", "down", "gamepad dpdown"}, {"w", "up", "gamepad dpup"}},
-};
-
-SourceButton combined(const SourceButtons& keys, Names names) {
-    SourceButton out;
-    for (std::string_view name : names) {
-        auto it = keys.find(name);
-        if (it != keys.end()) {
-            out.held = out.held || it->second.held;
-            out.wentDown = out.wentDown || it->second.wentDown;
-            out.wentUp = out.wentUp || it->second.wentUp;
+const Defaults* defaultsOf(std::string_view action) {
+    for (const Defaults& d : kDefaults) {
+        if (d.action == action) {
+            return &d;
         }
     }
-    return out;
+    return nullptr;
 }
 
-bool anyHeld(const SourceButtons& keys, Names names) {
-    return combined(keys, names).held;
-}
-
-void keepLarger(AxisValues& axes, std::string_view name, float value) {
-    if (value == 0.0f) {
-        return;
-    }
-    auto it = axes.find(name);
-    if (it == axes.end()) {
-        axes.emplace(std::string(name), value);
-    } else if (std::fabs(value) > std::fabs(it->second)) {
-        it->second = value;
-    }
+bool isGamepadKey(std::string_view key) {
+    return key.starts_with("gamepad ");
 }
 
 } // namespace
 
-Vec2 applyDeadZone(Vec2 stick, float deadZone) {
-    const float length = glm::length(stick);
-    if (!(length > deadZone) || !(deadZone < 1.0f)) {
-        return Vec2(0.0f);
-    }
-    const float scaled = std::min(1.0f, (length - deadZone) / (1.0f - deadZone));
-    return stick / length * scaled;
+std::span<const std::string_view> InputBindings::actions() {
+    return kActionNames;
 }
 
-void mapDevices(const DeviceState& devices, InputSource& out, AxisValues& touchAxes) {
-    out.clear();
-    touchAxes.clear();
-    AxisValues axes;
-    for (const AxisKeys& a : kAxisKeys) {
-        const float value = (anyHeld(devices.keys, a.positive) ? 1.0f : 0.0f) -
-                            (anyHeld(devices.keys, a.negative) ? 1.0f : 0.0f);
-        keepLarger(axes, a.name, value);
-    }
-    const Vec2 mouseLook = devices.lookMotion * kMouseLookPerPixel;
-    keepLarger(axes, input::kHorizontal1, mouseLook.x);
-    keepLarger(axes, input::kVertical1, mouseLook.y);
-    keepLarger(touchAxes, input::kHorizontal1, mouseLook.x * kSwipeDivisor);
-    keepLarger(touchAxes, input::kVertical1, mouseLook.y * kSwipeDivisor);
-    for (const GamepadSticks& pad : devices.gamepads) {
-        const Vec2 move = applyDeadZone(pad.left);
-        const Vec2 look = applyDeadZone(pad.right) * kStickLook;
-        keepLarger(axes, input::kHorizontal, move.x);
-        keepLarger(axes, input::kVertical, move.y);
-        keepLarger(axes, input::kHorizontal1, look.x);
-        keepLarger(axes, input::kVertical1, look.y);
-        keepLarger(touchAxes, input::kHorizontal1, look.x * kSwipeDivisor);
-        keepLarger(touchAxes, input::kVertical1, look.y * kSwipeDivisor);
-    }
-    for (const auto& [name, value] : axes) {
-        out.setAxis(name, value);
-    }
+bool InputBindings::hasSlot(std::string_view action, BindingSlot slot) {
+    const Defaults* d = defaultsOf(action);
+    return d != nullptr && (slot == BindingSlot::Keyboard || d->padSlot);
+}
 
-    for (const ButtonBinding& b : kButtons) {
-        SourceButton state = combined(devices.keys, b.keys);
-        if (b.name == input::kThrow && devices.mouseLook) {
-            // While the mouse looks there is no cursor, so its left button throws.
-            const SourceButton mouse = combined(devices.keys, {"mouse left"});
-            state = {state.held || mouse.held, state.wentDown || mouse.wentDown,
-                     state.wentUp || mouse.wentUp};
-        }
-        if (state.held || state.wentDown || state.wentUp) {
-            out.setButton(b.name, state);
-        }
+bool InputBindings::fits(BindingSlot slot, std::string_view key) {
+    if (key.empty()) {
+        return true;
     }
-    for (const auto& [name, state] : devices.keys) {
-        out.setKey(name, state);
+    return slot == BindingSlot::Gamepad ? isGamepadKey(key)
+                                        : !isGamepadKey(key) && !key.starts_with("mouse ");
+}
+
+std::string_view InputBindings::defaultKey(std::string_view action, BindingSlot slot) {
+    const Defaults* d = defaultsOf(action);
+    if (d == nullptr) {
+        return {};
     }
-    for (const ButtonBinding& alias : kKeyAliases) {
-        const SourceButton state = combined(devices.keys, alias.keys);
-        if (state.held || state.wentDown || state.wentUp) {
-            out.setKey(alias.name, state);
-        }
+    return slot == BindingSlot::Keyboard ? d->keyboard : d->gamepad;
+}
+
+InputBindings::InputBindings() {
+    reset();
+}
+
+void InputBindings::reset() {
+    entries_.clear();
+    for (const Defaults& d : kDefaults) {
+        entries_.push_back({std::string(d.keyboard), std::string(d.gamepad)});
     }
 }
 
-} // namespace ah::bindings
+InputBindings::Entry* InputBindings::find(std::string_view action) {
+    const auto it = std::find(kActionNames.begin(), kActionNames.end(), action);
+    return it == kActionNames.end()
+               ? nullptr
+               : &entries_[static_cast<std::size_t>(it - kActionNames.begin())];
+}
+
+const InputBindings::Entry* InputBindings::find(std::string_view action) const {
+    return const_cast<InputBindings*>(this)->find(action);
+}
+
+const std::string& InputBindings::key(std::string_view action, BindingSlot slot) const {
+    static const std::string none;
+    const Entry* e = find(action);
+    if (e == nullptr) {
+        return none;
+    }
+    return slot == BindingSlot::Keyboard ? e->keyboard : e->gamepad;
+}
+
+std::vector<std::string_view> InputBindings::keysOf(std::string_view action) const {
+    std::vector<std::string_view> keys;
+    const Entry* e = find(action);
+    if (e == nullptr) {
+        return keys;
+    }
+    for (const std::string& k : {std::cref(e->keyboard), std::cref(e->gamepad)}) {
+        if (!k.empty()) {
+            keys.push_back(k);
+        }
+    }
+    for (std::string_view k : defaultsOf(action)->fixed) {
+        if (!k.empty()) {
+            keys.push_back(k);
+        }
+    }
+    return keys;
+}
+
+BindResult InputBindings::bind(std::string_view action, BindingSlot slot, std::string_view key) {
+    Entry* entry = find(action);
+    if (entry == nullptr || !hasSlot(action, slot)) {
+        return {BindResult::Outcome::NoSlot, {}};
+    }
+    std::string& chosen = slot == BindingSlot::Keyboard ? entry->keyboard : entry->gamepad;
+    if (key.empty() || key == chosen) {
+        chosen = key;
+        return {};
+    }
+    if (!fits(slot, key)) {
+        return {BindResult::Outcome::WrongDevice, {}};
+    }
+    if (std::find(std::begin(kReserved), std::end(kReserved), key) != std::end(kReserved)) {
+        return {BindResult::Outcome::Reserved, {}};
+    }
+    for (std::string_view other : kActionNames) {
+        if (other == action) {
+            continue;
+        }
+        const std::vector<std::string_view> used = keysOf(other);
+        if (std::find(used.begin(), used.end(), key) != used.end()) {
+            return {BindResult::Outcome::Taken, std::string(other)};
+        }
+    }
+    chosen = key;
+    return {};
+}
+
+} // namespace ah

@@ -1,34 +1,73 @@
 #pragma once
 
-#include "platform/engine/Math.h"
-#include "platform/input/DeviceState.h"
-#include "platform/input/InputSource.h"
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
-// How the raw devices drive the virtual axes, buttons and keys, and the touch controls'
-// look axes. Keyboard: WASD or the arrows move, Space jumps, E use, Left Shift run, F (or
-// the left button while the mouse looks) throw, Q eat, H hide, P pause, Esc back. Gamepad:
-// left stick or d-pad moves, right stick looks, A jump, X use, left shoulder or left stick
-// click run, right shoulder throw, Y eat, B hide, Start pause, Back back.
-namespace ah::bindings {
+namespace ah {
 
-// Sticks rest a little off centre; below this share of full tilt they read 0.
-inline constexpr float kStickDeadZone = 0.2f;
-// Look per pixel of mouse movement on the virtual-axis look axes. At the game's default
-// sensitivity (4.9 degrees of turn per unit) a pixel turns about 0.2 degrees, a common
-// desktop feel; the vertical turn is slower by the game's own ratio.
-inline constexpr float kMouseLookPerPixel = 0.04f;
-// The swipe scheme reads the touch controls' look axes divided by 20; the mouse and the
-// right stick are scaled up by the same so both schemes turn alike.
-inline constexpr float kSwipeDivisor = 20.0f;
-// Full tilt of the right stick on the virtual-axis look axes (about 175 degrees a second at
-// 60 frames a second and the default sensitivity).
-inline constexpr float kStickLook = 0.6f;
+// Which of an action's two rebindable keys: one on the keyboard, one on a gamepad.
+enum class BindingSlot { Keyboard, Gamepad };
 
-// Radial dead zone, rescaled so the stick still reaches 1 at full tilt.
-Vec2 applyDeadZone(Vec2 stick, float deadZone = kStickDeadZone);
+// What came of asking for a key.
+struct BindResult {
+    enum class Outcome {
+        Bound,
+        Taken,       // another action uses the key; `takenBy` names it
+        Reserved,    // the key does something of its own (Esc, Tab, Enter, F11, the pad's Back)
+        WrongDevice, // a gamepad button for the keyboard slot, or the other way round
+        NoSlot,      // the action has no such slot (movement on the pad is the sticks')
+    };
+    Outcome outcome = Outcome::Bound;
+    std::string takenBy;
+    explicit operator bool() const { return outcome == Outcome::Bound; }
+};
 
-// Works out this frame's virtual input from the devices into `out` (cleared first) and the
-// look the devices give to the touch controls into `touchAxes` (cleared first).
-void mapDevices(const DeviceState& devices, InputSource& out, AxisValues& touchAxes);
+// The keys the player has chosen for the game's actions: the movement directions and the
+// action buttons, each with a keyboard key and (for buttons) a gamepad button. Some keys
+// stay as they are beside the chosen one (the arrows and the d-pad move, the left stick's
+// click runs), and some belong to no action (the back key, Tab for the mouse, Enter, F11).
+// One key never drives two actions: a key that another action uses is refused.
+class InputBindings {
+public:
+    static constexpr std::string_view kMoveForward = "MoveForward";
+    static constexpr std::string_view kMoveBack = "MoveBack";
+    static constexpr std::string_view kMoveLeft = "MoveLeft";
+    static constexpr std::string_view kMoveRight = "MoveRight";
 
-} // namespace ah::bindings
+    // Every action, in the order an options page lists them: the four movement directions,
+    // then the virtual buttons by their input names ("Jump", "Use", ...).
+    static std::span<const std::string_view> actions();
+    // Whether the action has a slot on that device.
+    static bool hasSlot(std::string_view action, BindingSlot slot);
+    // Whether a key of that name can sit in the slot: keyboard keys for the keyboard,
+    // "gamepad ..." buttons for the gamepad.
+    static bool fits(BindingSlot slot, std::string_view key);
+
+    InputBindings();
+
+    // The chosen key of the action in that slot; empty when it has none.
+    const std::string& key(std::string_view action, BindingSlot slot) const;
+    // Every key that drives the action: the chosen ones, then those that stay.
+    std::vector<std::string_view> keysOf(std::string_view action) const;
+    // Chooses `key` for the action's slot, unless the result says why not. Choosing the key
+    // the slot already holds, or an empty key (none), always works.
+    BindResult bind(std::string_view action, BindingSlot slot, std::string_view key);
+    // Back to the keys the game ships with.
+    void reset();
+    // The default key of the action in that slot; empty when it has none.
+    static std::string_view defaultKey(std::string_view action, BindingSlot slot);
+
+private:
+    struct Entry {
+        std::string keyboard;
+        std::string gamepad;
+    };
+    Entry* find(std::string_view action);
+    const Entry* find(std::string_view action) const;
+
+    std::vector<Entry> entries_;
+};
+
+} // namespace ah

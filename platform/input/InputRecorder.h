@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/input/InputFrame.h"
+#include "platform/input/RecordingFormat.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -18,7 +19,7 @@ public:
     // written.
     static std::unique_ptr<InputRecorder> open(const std::filesystem::path& path,
                                                std::uint64_t seed, std::string& error);
-    InputRecorder(std::filesystem::path path, std::ofstream out);
+    InputRecorder(std::filesystem::path path, std::ofstream out, std::string_view header);
     ~InputRecorder();
     InputRecorder(const InputRecorder&) = delete;
     InputRecorder& operator=(const InputRecorder&) = delete;
@@ -31,6 +32,7 @@ private:
     std::filesystem::path path_;
     std::ofstream out_;
     std::uint32_t frames_ = 0;
+    recording::Checksum checksum_;
 };
 
 } // namespace ah

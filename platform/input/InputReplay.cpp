@@ -1,11 +1,7 @@
 #include "platform/input/InputReplay.h"
 
+#include "platform/engine/FileRead.h"
 #include "platform/input/RecordingFormat.h"
-
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 
 namespace ah {
 
@@ -21,17 +17,13 @@ std::uint64_t readLittle(std::string_view bytes, std::size_t at, int n) {
 
 std::optional<InputReplay> InputReplay::load(const std::filesystem::path& path,
                                              std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read the input recording " + path.string() + ": " + std::strerror(errno);
+    std::string why;
+    const std::optional<std::string> bytes = readFile(path, recording::kMaxFileBytes, why);
+    if (!bytes) {
+        error = "cannot read the input recording " + path.string() + ": " + why;
         return std::nullopt;
     }
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        error = "cannot read the input recording " + path.string();
-        return std::nullopt;
-    }
-    return parse(bytes, path.string(), error);
+    return parse(*bytes, path.string(), error);
 }
 
 std::optional<InputReplay> InputReplay::parse(std::string_view bytes, const std::string& source,
@@ -65,7 +57,7 @@ std::optional<InputReplay> InputReplay::parse(std::string_view bytes, const std:
             return std::nullopt;
         }
         const char mark = bytes[at];
-        if (bytes.size() - at < 5) {
+        if (bytes.size() - at < (mark == kEndMark ? kEndSize : 5)) {
             error = source + " is truncated: it ends inside " +
                     (mark == kEndMark ? std::string("its closing mark") : where);
             return std::nullopt;
@@ -78,8 +70,14 @@ std::optional<InputReplay> InputReplay::parse(std::string_view bytes, const std:
                         " frames, but it holds " + std::to_string(replay.frames_.size());
                 return std::nullopt;
             }
-            if (at != bytes.size()) {
+            if (at + 4 != bytes.size()) {
                 error = source + " is damaged: there are bytes after its closing mark";
+                return std::nullopt;
+            }
+            Checksum checksum;
+            checksum.add(bytes.substr(0, at - 5));
+            if (readLittle(bytes, at, 4) != checksum.value()) {
+                error = source + " is damaged: its checksum does not match its bytes";
                 return std::nullopt;
             }
             return replay;

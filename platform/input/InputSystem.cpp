@@ -1,7 +1,7 @@
 #include "platform/input/InputSystem.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/input/InputBindings.h"
+#include "platform/input/DeviceMapping.h"
 #include "platform/input/InputRecorder.h"
 #include "platform/input/SdlInputDevices.h"
 
@@ -36,14 +36,94 @@ bool InputSystem::buttonDown(std::string_view name) {
 bool InputSystem::buttonUp(std::string_view name) {
     return frame().button(name).up;
 }
+ButtonState InputSystem::gameKey(std::string_view name) {
+    const ButtonState state = frame().key(name);
+    return taken_.contains(name) ? ButtonState{} : state;
+}
 bool InputSystem::key(std::string_view name) {
-    return frame().key(name).held;
+    return gameKey(name).held;
 }
 bool InputSystem::keyDown(std::string_view name) {
-    return frame().key(name).down;
+    return gameKey(name).down;
 }
 bool InputSystem::keyUp(std::string_view name) {
-    return frame().key(name).up;
+    return gameKey(name).up;
+}
+
+void InputSystem::captureKey(BindingSlot slot) {
+    capture_ = slot;
+    captured_.reset();
+}
+
+std::optional<std::string> InputSystem::takeCapturedKey() {
+    return std::exchange(captured_, std::nullopt);
+}
+
+void InputSystem::setMenuUp(bool up) {
+    if (up == menuUp_) {
+        return;
+    }
+    menuUp_ = up;
+    if (devices_) {
+        for (const auto& [name, state] : devices_->state().keys) {
+            if (state.held) {
+                ignored_.insert(name);
+            }
+        }
+    }
+}
+
+void InputSystem::setMouseCaptured(bool captured) {
+    mouseWanted_ = captured;
+    if (devices_) {
+        devices_->setCaught(captured);
+    }
+}
+
+bool InputSystem::mouseCaptured() const {
+    if (devices_) {
+        return devices_->looking();
+    }
+    const auto focus = current_.keys.find(input::kFocusLost);
+    const bool focused = focus == current_.keys.end() || !focus->second.held;
+    return mouseWanted_ && focused && engine_.time().timeScale() > 0.0f;
+}
+
+bool InputSystem::touchScreen() const {
+    return devices_ && devices_->touchScreen();
+}
+
+void InputSystem::takeKey(std::string_view name) {
+    taken_.insert(std::string(name));
+}
+
+DeviceState InputSystem::filteredDevices() {
+    DeviceState state = devices_->state();
+    if (capture_) {
+        for (const auto& [name, key] : state.keys) {
+            const bool back = name == "escape" || name == "ac back" || name == "gamepad back";
+            if (key.wentDown && (back || InputBindings::fits(*capture_, name)) &&
+                !name.starts_with("mouse ") && name != input::kFocusLost) {
+                captured_ = back ? std::string(input::kEscape) : name;
+                capture_.reset();
+                ignored_.insert(name);
+                break;
+            }
+        }
+    }
+    for (auto it = ignored_.begin(); it != ignored_.end();) {
+        auto key = state.keys.find(*it);
+        if (key == state.keys.end() || !key->second.held) {
+            if (key != state.keys.end()) {
+                state.keys.erase(key);
+            }
+            it = ignored_.erase(it);
+        } else {
+            state.keys.erase(key);
+            ++it;
+        }
+    }
+    return state;
 }
 
 std::string InputSystem::startRecording(const std::filesystem::path& path) {
@@ -69,6 +149,10 @@ void InputSystem::onPollEvents() {
         engine_.log().info("input: the window asked to quit");
         engine_.quit();
     }
+    if (devices_) {
+        mouseWanted_ = devices_->caught(); // Tab may have flipped it
+    }
+    std::erase_if(taken_, [this](const std::string& name) { return !previous_.key(name).held; });
     touch_.clear();
     pictureTaken_ = false;
 
@@ -86,12 +170,14 @@ void InputSystem::onPollEvents() {
             touch_.setAxis(name, value);
         }
         pictureTaken_ = true;
+        noteLastUsed();
         return;
     }
 
     AxisValues deviceLook;
     if (devices_) {
-        bindings::mapDevices(devices_->state(), fromDevices_, deviceLook);
+        bindings::mapDevices(filteredDevices(), bindings_, menuUp_, fromDevices_, deviceLook);
+        menuRepeat_.apply(fromDevices_, engine_.time().unscaledDeltaTime());
         pointers_ = devices_->state().pointers;
         devices_->consumeEdges();
     } else {
@@ -110,6 +196,22 @@ void InputSystem::onPollEvents() {
         }
     }
     ownTouch_ = touch_.axes();
+}
+
+ButtonState InputSystem::interfaceKey(std::string_view name) const {
+    if (replay_) {
+        return current_.key(name);
+    }
+    ButtonState state;
+    for (const InputSource* source : {&fromDevices_, static_cast<const InputSource*>(&script_)}) {
+        auto it = source->keys().find(name);
+        if (it != source->keys().end()) {
+            state.held = state.held || it->second.held;
+            state.down = state.down || it->second.wentDown;
+            state.up = state.up || it->second.wentUp;
+        }
+    }
+    return state;
 }
 
 ButtonState InputSystem::interfaceButton(std::string_view name) const {
@@ -133,6 +235,29 @@ void InputSystem::takePicture() {
     controls_.consumeEdges();
     script_.consumeEdges();
     pictureTaken_ = true;
+    noteLastUsed();
+}
+
+void InputSystem::noteLastUsed() {
+    for (const Pointer& p : pointers_) {
+        if (p.pressed) {
+            lastUsed_ = p.id == Pointer::kMouse ? InputKind::KeyboardMouse : InputKind::Touch;
+            return;
+        }
+    }
+    for (const auto& [name, state] : current_.keys) {
+        if (state.down && name != input::kFocusLost) {
+            lastUsed_ =
+                name.starts_with("gamepad ") ? InputKind::Gamepad : InputKind::KeyboardMouse;
+            return;
+        }
+    }
+    for (const Pointer& p : pointers_) {
+        if (p.id == Pointer::kMouse && p.delta != Vec2(0.0f)) {
+            lastUsed_ = InputKind::KeyboardMouse;
+            return;
+        }
+    }
 }
 
 void InputSystem::onFrameEnd() {

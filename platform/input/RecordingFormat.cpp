@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <zlib.h>
 
 namespace ah::recording {
 
@@ -160,10 +161,21 @@ std::string encodeFrame(const InputFrame& frame) {
     return std::move(w.text());
 }
 
-std::string encodeEnd(std::uint32_t frameCount) {
+void Checksum::add(std::string_view bytes) {
+    // zlib takes lengths in uInt: long inputs go in pieces.
+    constexpr std::size_t kPiece = 1u << 30;
+    for (std::size_t at = 0; at < bytes.size(); at += kPiece) {
+        const std::size_t n = std::min(kPiece, bytes.size() - at);
+        value_ = static_cast<std::uint32_t>(
+            crc32(value_, reinterpret_cast<const Bytef*>(bytes.data() + at), static_cast<uInt>(n)));
+    }
+}
+
+std::string encodeEnd(std::uint32_t frameCount, std::uint32_t checksum) {
     Writer w;
     w.u8(static_cast<std::uint8_t>(kEndMark));
     w.u32(frameCount);
+    w.u32(checksum);
     return std::move(w.text());
 }
 

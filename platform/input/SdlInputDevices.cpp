@@ -1,6 +1,7 @@
 #include "platform/input/SdlInputDevices.h"
 
 #include "platform/engine/Log.h"
+#include "platform/input/InputNames.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -94,7 +95,7 @@ SdlInputDevices::SdlInputDevices(Log& log) : log_(log) {
 
 SdlInputDevices::~SdlInputDevices() {
     gamepads_.clear();
-    if (looking_) {
+    if (looking_ && SDL_WasInit(SDL_INIT_VIDEO) != 0) {
         SDL_SetRelativeMouseMode(SDL_FALSE);
     }
     if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0) {
@@ -124,6 +125,12 @@ void SdlInputDevices::handle(const SDL_Event& e) {
     case SDL_APP_TERMINATING:
         quit_ = true;
         break;
+    case SDL_APP_WILLENTERBACKGROUND:
+        loseFocus();
+        break;
+    case SDL_APP_DIDENTERFOREGROUND:
+        gainFocus();
+        break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
         if (e.key.repeat != 0) {
@@ -135,7 +142,9 @@ void SdlInputDevices::handle(const SDL_Event& e) {
         }
         if (e.type == SDL_KEYDOWN) {
             state_.keys[name].press();
-            if (e.key.keysym.scancode == SDL_SCANCODE_TAB) {
+            // Paused, the mouse is free for the windows whatever Tab says; flipping the wish
+            // unseen would only surprise the player when the game goes on.
+            if (e.key.keysym.scancode == SDL_SCANCODE_TAB && lookAllowed_) {
                 caught_ = !caught_;
                 updateLook();
             }
@@ -191,19 +200,10 @@ void SdlInputDevices::handle(const SDL_Event& e) {
             mouseInside_ = false;
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
-            // Keys let go while another window has the keyboard never send their release.
-            focused_ = false;
-            rightHeld_ = false;
-            for (auto& [name, key] : state_.keys) {
-                if (name.rfind("gamepad ", 0) != 0) {
-                    key.release();
-                }
-            }
-            updateLook();
+            loseFocus();
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-            focused_ = true;
-            updateLook();
+            gainFocus();
             break;
         default:
             break;
@@ -335,6 +335,41 @@ int SdlInputDevices::freeFingerId() const {
     }
 }
 
+void SdlInputDevices::loseFocus() {
+    // Keys let go while another window has the keyboard never send their release.
+    focused_ = false;
+    rightHeld_ = false;
+    for (auto& [name, key] : state_.keys) {
+        if (name.rfind("gamepad ", 0) != 0) {
+            key.release();
+        }
+    }
+    state_.keys[std::string(input::kFocusLost)].press();
+    updateLook();
+}
+
+void SdlInputDevices::gainFocus() {
+    focused_ = true;
+    if (auto it = state_.keys.find(input::kFocusLost); it != state_.keys.end()) {
+        it->second.release();
+    }
+    updateLook();
+}
+
+void SdlInputDevices::setCaught(bool caught) {
+    caught_ = caught;
+    updateLook();
+}
+
+bool SdlInputDevices::touchScreen() const {
+    for (int i = 0; i < SDL_GetNumTouchDevices(); ++i) {
+        if (SDL_GetTouchDeviceType(SDL_GetTouchDevice(i)) == SDL_TOUCH_DEVICE_DIRECT) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void SdlInputDevices::updateLook() {
     setLook((caught_ && lookAllowed_ && focused_) || rightHeld_);
 }
@@ -348,6 +383,10 @@ void SdlInputDevices::setLook(bool look) {
         // The cursor goes away; the interface sees the press end rather than hang.
         mouse_.down = false;
         mouse_.released = true;
+    }
+    // Only a window can hold the mouse; without video SDL has no mouse to hold.
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+        return;
     }
     if (SDL_SetRelativeMouseMode(look ? SDL_TRUE : SDL_FALSE) != 0 && !relativeFailed_) {
         relativeFailed_ = true;

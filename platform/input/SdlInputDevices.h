@@ -16,8 +16,10 @@ class Log;
 
 // The keyboard, mouse, touch screen and gamepads through SDL's event queue. It owns the
 // event and game controller subsystems while it lives and opens gamepads as they are
-// plugged in. The mouse looks around while the player has caught it with Tab (let go again
-// while the game is paused, so the pause windows can be clicked) or holds the right button.
+// plugged in. The mouse looks around while it is caught (by the game, or by the player with
+// Tab) and the game is not paused, so the pause windows can be clicked, or while the right
+// button is held. Losing the keyboard to another window, or the app going to the background,
+// holds the key "focus lost" until the focus comes back.
 class SdlInputDevices {
 public:
     explicit SdlInputDevices(Log& log);
@@ -34,6 +36,11 @@ public:
     void handle(const SDL_Event& event);
 
     const DeviceState& state();
+    void setCaught(bool caught);
+    bool caught() const { return caught_; }
+    bool looking() const { return looking_; }
+    // A screen that is touched directly (not a touch pad) is connected.
+    bool touchScreen() const;
     // After the frame took this frame's presses, releases and movement.
     void consumeEdges();
 
@@ -53,6 +60,8 @@ private:
     };
 
     void setLook(bool look);
+    void loseFocus();
+    void gainFocus();
     void updateLook();
     void gamepadButton(int instance, const std::string& name, bool down);
     int freeFingerId() const;

@@ -63,14 +63,22 @@ GlRenderBackend::GlRenderBackend(std::unique_ptr<Window> window, float renderSca
     : window_(std::move(window)) {
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     renderer_ = renderer != nullptr ? renderer : "unknown";
+    setRenderScale(renderScale);
+}
+
+bool GlRenderBackend::softwareRasteriser() const {
+    return renderer_.find("llvmpipe") != std::string::npos ||
+           renderer_.find("softpipe") != std::string::npos ||
+           renderer_.find("SwiftShader") != std::string::npos;
+}
+
+void GlRenderBackend::setRenderScale(float scale) {
     // Without a graphics card (a software rasteriser) shading every pixel of a lit, fogged
-    // view does not keep up; half the pixels does, and in the dark it hardly shows.
-    const bool software = renderer_.find("llvmpipe") != std::string::npos ||
-                          renderer_.find("softpipe") != std::string::npos ||
-                          renderer_.find("SwiftShader") != std::string::npos;
-    renderScale_ = renderScale > 0.0f ? std::clamp(renderScale, 0.25f, 1.0f)
-                   : software         ? 0.5f
-                                      : 1.0f;
+    // view does not keep up; half the pixels does, and in the dark it hardly shows. The
+    // smaller picture is made anew at the next frame.
+    renderScale_ = scale > 0.0f           ? std::clamp(scale, 0.25f, 1.0f)
+                   : softwareRasteriser() ? 0.5f
+                                          : 1.0f;
 }
 
 GlRenderBackend::~GlRenderBackend() = default;

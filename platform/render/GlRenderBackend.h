@@ -35,7 +35,8 @@ public:
     void forgetMesh(std::uint64_t serial) override { meshes_.erase(serial); }
     Window* window() override { return window_.get(); }
     std::string description() const override;
-    float renderScale() const { return renderScale_; }
+    void setRenderScale(float scale) override;
+    float renderScale() const override { return renderScale_; }
 
 private:
     struct Mesh {
@@ -63,6 +64,7 @@ private:
     };
 
     GlRenderBackend(std::unique_ptr<Window> window, float renderScale);
+    bool softwareRasteriser() const;
     void makeTarget(Target& t, int width, int height);
     // The framebuffer screen cameras draw into this frame, sized to the scaled screen.
     GLuint screenFramebuffer(Vec2 screen);

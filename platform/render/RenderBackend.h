@@ -30,6 +30,10 @@ public:
     // The mesh of that serial is gone; drop the copy.
     virtual void forgetMesh(std::uint64_t serial) = 0;
     virtual Window* window() { return nullptr; }
+    // Share of the window's pixels the 3D view is shaded at (0.25 to 1; 0 lets the backend
+    // choose); the share in force is read back.
+    virtual void setRenderScale(float /*scale*/) {}
+    virtual float renderScale() const { return 1.0f; }
     // One line for the log: what draws, and how.
     virtual std::string description() const { return {}; }
 };

@@ -186,6 +186,41 @@ void RenderSystem::rebuildBatchesIfNeeded() {
     batched_ = std::set<const MeshRenderer*>(members.begin(), members.end());
 }
 
+bool RenderSystem::fullscreen() const {
+    const Window* w = backend_->window();
+    return w != nullptr ? w->fullscreen() : fullscreen_;
+}
+
+void RenderSystem::setFullscreen(bool on) {
+    fullscreen_ = on;
+    if (Window* w = backend_->window()) {
+        w->setFullscreen(on);
+    }
+}
+
+void RenderSystem::setVsync(bool on) {
+    vsync_ = on;
+    if (Window* w = backend_->window()) {
+        w->setVsync(on);
+    }
+}
+
+void RenderSystem::setRenderScale(float scale) {
+    if (std::isnan(scale)) {
+        return;
+    }
+    renderScale_ = scale > 0.0f ? std::clamp(scale, 0.25f, 1.0f) : 1.0f;
+    backend_->setRenderScale(scale);
+}
+
+void RenderSystem::setBrightness(float factor) {
+    // A factor that is no number, or none at all, would leave the player in the dark.
+    if (!(factor > 0.0f)) {
+        return;
+    }
+    brightness_ = std::min(factor, 4.0f);
+}
+
 void RenderSystem::gatherLighting() {
     LightingItem& l = frame_.lighting;
     l = LightingItem{};
@@ -200,6 +235,7 @@ void RenderSystem::gatherLighting() {
     } else {
         l.ambient = Vec3(0.2f);
     }
+    l.exposure *= brightness_;
 }
 
 void RenderSystem::gatherLights() {

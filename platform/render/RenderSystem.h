@@ -62,6 +62,21 @@ public:
     static Vec2 screenSizeOf(const Engine& engine);
     bool headless() const { return !backend_->draws(); }
     Window* window() { return backend_->window(); }
+
+    // The display settings a player changes while the game runs. Headless they are only
+    // remembered.
+    bool fullscreen() const;
+    void setFullscreen(bool on);
+    bool vsync() const { return vsync_; }
+    void setVsync(bool on);
+    // Share of the pixels the 3D view is shaded at, 0.25 to 1 (0: the renderer chooses);
+    // the share in force is read back.
+    float renderScale() const { return backend_->draws() ? backend_->renderScale() : renderScale_; }
+    void setRenderScale(float scale);
+    // How bright the 3D view is drawn: a factor on each scene's exposure, 1 as the scene
+    // was lit. The interface is not affected.
+    float brightness() const { return brightness_; }
+    void setBrightness(float factor);
     TextureLibrary& textures() { return textures_; }
     // The interface hands over its batch for the frame; null draws no overlay.
     void setOverlaySource(std::function<const OverlayBatch*()> source) {
@@ -121,6 +136,10 @@ private:
     std::set<std::string, std::less<>> reportedTextures_;
     std::uint64_t nextSerial_ = 1;
     bool captureRequested_ = false;
+    bool fullscreen_ = false;
+    bool vsync_ = true;
+    float renderScale_ = 1.0f;
+    float brightness_ = 1.0f;
     std::optional<Image> capture_;
 };
 

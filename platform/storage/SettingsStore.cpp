@@ -3,6 +3,7 @@
 #include "platform/engine/Log.h"
 #include "platform/storage/SqliteDatabase.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <sqlite3.h>
@@ -16,10 +17,19 @@ constexpr const char* kCreateTable =
     "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL "
     "CHECK (typeof(value) IN ('integer', 'real'))) STRICT, WITHOUT ROWID";
 
-// Someone else holds the file for now; that is no reason to throw it away.
-bool isContention(int code) {
-    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+// Only these say the file itself is broken. Everything else (a full disk, a read-only file or
+// folder, another program holding the lock, an I/O error) passes, and the file is kept.
+bool isDamage(int code) {
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
 }
+
+// Long enough for another program's commit to finish, short enough not to stall a frame
+// for long when one holds the file for ever.
+constexpr int kBusyTimeoutMs = 500;
+
+// After a failed write the next attempt waits this many frame ends, twice as long each time.
+constexpr int kFirstRetryFrames = 30;
+constexpr int kLongestRetryFrames = 1800;
 
 // SQLite's damage report runs over several lines; the log gets one, and not too long a one.
 std::string oneLine(std::string_view text) {
@@ -54,11 +64,16 @@ struct SettingsStore::Connection {
 };
 
 SettingsStore::SettingsStore(Log& log, const std::filesystem::path& dataDir)
-    : log_(log), file_(dataDir / kFileName) {
+    : log_(log), file_(dataDir.empty() ? std::filesystem::path{} : dataDir / kFileName) {
     const std::string error = connect();
     if (!error.empty()) {
+        // The run of failures starts here: the first failed write adds no second line.
+        failedAttempts_ = 1;
+        retryDelayFrames_ = kFirstRetryFrames;
         log_.error("Settings file " + inQuotes(file_) + " cannot be opened (" + error +
-                   "); going on from defaults, trying again when a setting changes");
+                   (values_.empty() ? "); playing on from defaults"
+                                    : "); playing on with the values it holds") +
+                   ", which cannot be saved for now; trying again now and then");
     }
 }
 
@@ -145,29 +160,44 @@ bool SettingsStore::commit() {
     committedThisFrame_ = true;
     if (failedAttempts_ > 0) {
         log_.info("Settings saved to " + inQuotes(file_) + " after " +
-                  std::to_string(failedAttempts_) + " failed attempts");
+                  std::to_string(failedAttempts_) +
+                  (failedAttempts_ == 1 ? " failed attempt" : " failed attempts"));
         failedAttempts_ = 0;
+        retryDelayFrames_ = 0;
+        framesUntilRetry_ = 0;
     }
     return true;
 }
 
 void SettingsStore::onSceneUnloading() {
-    commit();
+    commitWhenDue();
 }
 
 void SettingsStore::onFrameEnd() {
+    if (framesUntilRetry_ > 0) {
+        --framesUntilRetry_;
+    }
     if (!committedThisFrame_) {
-        commit();
+        commitWhenDue();
     }
     committedThisFrame_ = false;
+}
+
+void SettingsStore::commitWhenDue() {
+    // While writes fail, a frame end is no reason to try again: a full disk stays full.
+    if (framesUntilRetry_ == 0) {
+        commit();
+    }
 }
 
 void SettingsStore::noteFailure(const std::string& reason) {
     // One line per run of failures; the line on success says how long it lasted.
     if (failedAttempts_++ == 0) {
         log_.error("Settings not saved to " + inQuotes(file_) + " (" + reason +
-                   "); trying again at the end of every frame");
+                   "); trying again now and then");
     }
+    retryDelayFrames_ = std::clamp(retryDelayFrames_ * 2, kFirstRetryFrames, kLongestRetryFrames);
+    framesUntilRetry_ = retryDelayFrames_;
 }
 
 std::string SettingsStore::writePending() {
@@ -210,6 +240,14 @@ std::string SettingsStore::writePending() {
 }
 
 std::string SettingsStore::connect() {
+    if (file_.empty()) {
+        return "there is no folder for it";
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(file_.parent_path(), ec);
+    if (ec) {
+        return "its folder cannot be made: " + ec.message();
+    }
     std::unique_ptr<Connection> connection;
     Values loaded;
     bool bad = false;
@@ -219,14 +257,17 @@ std::string SettingsStore::connect() {
             return error;
         }
         error = open(connection, loaded, bad);
+    } else if (!error.empty() && loaded.empty()) {
+        readAsItStands(loaded);
+    }
+    // Values set while the file could not be opened are newer than the file's; a reset
+    // asked for meanwhile drops the file's values. A file that can be read but not written
+    // still gives the game its values.
+    if (!clearPending_) {
+        values_.merge(loaded);
     }
     if (!error.empty()) {
         return error;
-    }
-    // Values set while the file could not be opened are newer than the file's; a reset
-    // asked for meanwhile drops the file's values.
-    if (!clearPending_) {
-        values_.merge(loaded);
     }
     connection_ = std::move(connection);
     return {};
@@ -234,18 +275,25 @@ std::string SettingsStore::connect() {
 
 std::string SettingsStore::open(std::unique_ptr<Connection>& out, Values& loaded, bool& bad) {
     using Step = SqliteStatement::Step;
+    loaded.clear();
+    bad = false;
     std::error_code ec;
-    const bool existed = std::filesystem::exists(file_, ec);
+    const std::filesystem::file_status status = std::filesystem::status(file_, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        // A folder or a device where the file should be: it holds no settings of ours.
+        bad = true;
+        return "it is not a file";
+    }
     auto c = std::make_unique<Connection>(file_);
     SqliteDatabase& db = c->db;
-    bad = false;
     auto failure = [&](std::string_view doing) {
-        bad = existed && !isContention(db.errorCode());
+        bad = isDamage(db.errorCode());
         return std::string(doing) + ": " + db.errorMessage();
     };
     if (!db.isOpen()) {
         return failure("cannot open it");
     }
+    db.setBusyTimeout(kBusyTimeoutMs);
     {
         SqliteStatement check = db.prepare("PRAGMA quick_check");
         if (!check.isValid() || check.step() != Step::Row) {
@@ -255,10 +303,6 @@ std::string SettingsStore::open(std::unique_ptr<Connection>& out, Values& loaded
             bad = true;
             return "it is damaged: " + oneLine(check.columnText(0));
         }
-    }
-    if (db.readOnly()) {
-        bad = true;
-        return "it cannot be written";
     }
     int objects = 0;
     bool ours = false;
@@ -278,6 +322,15 @@ std::string SettingsStore::open(std::unique_ptr<Connection>& out, Values& loaded
         bad = true;
         return "it is not a settings file";
     }
+    if (objects == 1) {
+        std::string error = readValues(db, loaded, bad);
+        if (!error.empty()) {
+            return error;
+        }
+    }
+    if (db.readOnly()) {
+        return "it is read-only";
+    }
     {
         SqliteStatement wal = db.prepare("PRAGMA journal_mode=WAL");
         if (!wal.isValid() || wal.step() != Step::Row) {
@@ -292,26 +345,6 @@ std::string SettingsStore::open(std::unique_ptr<Connection>& out, Values& loaded
     if (!db.exec("PRAGMA synchronous=NORMAL") || (objects == 0 && !db.exec(kCreateTable))) {
         return failure("cannot prepare it");
     }
-    {
-        SqliteStatement rows = db.prepare("SELECT key, value FROM settings");
-        Step step = rows.isValid() ? rows.step() : Step::Error;
-        for (; step == Step::Row; step = rows.step()) {
-            std::string key(rows.columnText(0));
-            if (rows.columnType(1) == SqliteStatement::Type::Float) {
-                loaded[key] = Entry{static_cast<float>(rows.columnFloat(1))};
-                continue;
-            }
-            const std::int64_t v = rows.columnInt(1);
-            if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
-                bad = true;
-                return "the value of \"" + key + "\" is out of range";
-            }
-            loaded[key] = Entry{static_cast<int>(v)};
-        }
-        if (step == Step::Error) {
-            return failure("cannot read its values");
-        }
-    }
     c->begin = db.prepare("BEGIN IMMEDIATE");
     c->upsert = db.prepare("INSERT INTO settings (key, value) VALUES (?1, ?2) "
                            "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
@@ -325,6 +358,44 @@ std::string SettingsStore::open(std::unique_ptr<Connection>& out, Values& loaded
     sqlite3_commit_hook(db.handle(), &SettingsStore::countCommit, this);
     out = std::move(c);
     return {};
+}
+
+std::string SettingsStore::readValues(SqliteDatabase& db, Values& loaded, bool& bad) {
+    using Step = SqliteStatement::Step;
+    SqliteStatement rows = db.prepare("SELECT key, value FROM settings");
+    Step step = rows.isValid() ? rows.step() : Step::Error;
+    for (; step == Step::Row; step = rows.step()) {
+        std::string key(rows.columnText(0));
+        if (rows.columnType(1) == SqliteStatement::Type::Float) {
+            loaded[key] = Entry{static_cast<float>(rows.columnFloat(1))};
+            continue;
+        }
+        const std::int64_t v = rows.columnInt(1);
+        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
+            bad = true;
+            return "the value of \"" + key + "\" is out of range";
+        }
+        loaded[key] = Entry{static_cast<int>(v)};
+    }
+    if (step == Step::Error) {
+        bad = isDamage(db.errorCode());
+        return "cannot read its values: " + db.errorMessage();
+    }
+    return {};
+}
+
+void SettingsStore::readAsItStands(Values& loaded) const {
+    // The file as the game runs it needs its log and index files beside it, which a full or
+    // read-only disk cannot take; as it stands on the disk it can still be read.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file_, ec)) {
+        return;
+    }
+    SqliteDatabase db(file_, SqliteDatabase::Access::ReadAsItStands);
+    bool bad = false;
+    if (!db.isOpen() || !readValues(db, loaded, bad).empty()) {
+        loaded.clear();
+    }
 }
 
 bool SettingsStore::moveAside(std::string& reason) {

@@ -16,6 +16,7 @@
 namespace ah {
 
 class Log;
+class SqliteDatabase;
 
 // The persistent settings: ints and floats by key, in <data dir>/settings.db.
 //
@@ -28,13 +29,16 @@ class Log;
 // A key holds one type at a time; reading it as the other type gives the fallback.
 //
 // A file that cannot be used (not a database, damaged, not ours) is moved aside with one log
-// line and the game goes on from defaults. A write that fails stays pending, is logged, and
-// is tried again at the next frame end; values still unsaved when the store goes are logged
-// as lost, never dropped silently.
+// line and the game goes on from defaults. Any other failure (a full disk, a read-only file
+// or folder, another program holding the file) keeps the file: the game plays on with the
+// values it could read, the failure is logged once, and the write stays pending and is tried
+// again now and then (a frame end after 30, 60, ... up to 1800 frames), also at quit.
+// Values still unsaved when the store goes are logged as lost, never dropped silently.
 class SettingsStore final : public EngineSystem {
 public:
     static constexpr std::string_view kFileName = "settings.db";
 
+    // An empty `dataDir` (the platform gave none) keeps every value in memory only.
     SettingsStore(Log& log, const std::filesystem::path& dataDir);
     ~SettingsStore() override;
     SettingsStore(const SettingsStore&) = delete;
@@ -54,6 +58,9 @@ public:
 
     const std::filesystem::path& file() const { return file_; }
     bool hasPendingChanges() const { return clearPending_ || !dirty_.empty(); }
+    // True while the file cannot be written (from the first failure to the next success):
+    // the player's changes live only as long as the run.
+    bool cannotSave() const { return failedAttempts_ > 0; }
     // Transactions written to the file by this store since it was opened.
     std::uint64_t commitCount() const { return commitCount_; }
 
@@ -79,11 +86,17 @@ private:
     // Opens the file, checks it and takes its values (under those set since); a bad file is
     // moved aside first. Returns why the file cannot be used now, empty on success.
     std::string connect();
-    // One attempt at opening: `bad` says whether the file itself is at fault.
+    // One attempt at opening: `bad` says whether the file itself is at fault. `loaded` gets
+    // the file's values, also when it can be read but not written.
     std::string open(std::unique_ptr<Connection>& out, Values& loaded, bool& bad);
+    static std::string readValues(SqliteDatabase& db, Values& loaded, bool& bad);
+    // The file's values when it cannot be opened for writing; none when they cannot be read.
+    void readAsItStands(Values& loaded) const;
     // Logs the one line that says so; on failure adds why to `reason`.
     bool moveAside(std::string& reason);
     std::string writePending();
+    // A commit, unless the last one failed and its retry is not due yet.
+    void commitWhenDue();
     void noteFailure(const std::string& reason);
     static int countCommit(void* self);
 
@@ -96,6 +109,8 @@ private:
     bool clearPending_ = false;
     bool committedThisFrame_ = false;
     int failedAttempts_ = 0;
+    int retryDelayFrames_ = 0;
+    int framesUntilRetry_ = 0;
     std::uint64_t commitCount_ = 0;
 };
 

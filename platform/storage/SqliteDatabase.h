@@ -14,9 +14,15 @@ namespace ah {
 // One open SQLite connection, closed when this goes. Statements made from it must go first.
 class SqliteDatabase {
 public:
-    // Opens the file read-write, creating it if missing. isOpen() says whether it worked;
-    // if not, errorCode() and errorMessage() say why.
-    explicit SqliteDatabase(const std::filesystem::path& file);
+    enum class Access {
+        ReadWrite, // created if missing
+        // Read only, taking the file as it stands on the disk: no lock, no log, no index file,
+        // so it also works where none of those can be made (a full or read-only disk).
+        ReadAsItStands,
+    };
+
+    // isOpen() says whether it worked; if not, errorCode() and errorMessage() say why.
+    explicit SqliteDatabase(const std::filesystem::path& file, Access access = Access::ReadWrite);
 
     bool isOpen() const { return db_ != nullptr; }
     sqlite3* handle() const { return db_.get(); }
@@ -24,6 +30,8 @@ public:
     int errorCode() const;
     std::string errorMessage() const;
     bool readOnly() const;
+    // How long a statement waits for another connection's lock before it fails as busy.
+    void setBusyTimeout(int milliseconds);
     bool inTransaction() const;
 
     // Runs SQL without parameters or results (schema, pragmas); false on failure.

@@ -4,9 +4,7 @@
 #include <SDL_filesystem.h>
 #include <SDL_stdinc.h>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <unistd.h>
 
 namespace ah {
 
@@ -45,21 +43,10 @@ std::filesystem::path defaultDataDir(std::string& error) {
     return dir;
 }
 
-std::string prepareDataDir(const std::filesystem::path& dir) {
+std::string checkDataDir(const std::filesystem::path& dir) {
     std::error_code ec;
     if (std::filesystem::exists(dir, ec) && !std::filesystem::is_directory(dir, ec)) {
         return "the data dir " + inQuotes(dir) + " is not a directory";
-    }
-    std::filesystem::create_directories(dir, ec);
-    if (ec) {
-        return "the data dir " + inQuotes(dir) + " cannot be made: " + ec.message();
-    }
-    // Only making a file shows that the store will be able to (read-only mounts, ownership).
-    const std::filesystem::path probe = dir / (".write-check-" + std::to_string(getpid()));
-    const bool writable = static_cast<bool>(std::ofstream(probe));
-    std::filesystem::remove(probe, ec);
-    if (!writable) {
-        return "the data dir " + inQuotes(dir) + " cannot be written";
     }
     return {};
 }

@@ -9,8 +9,9 @@ namespace ah {
 // Empty, with `error` set, when the platform has none.
 std::filesystem::path defaultDataDir(std::string& error);
 
-// Makes the folder (and its parents) if missing and checks that files can be made in it.
-// Returns what is wrong, or an empty text.
-std::string prepareDataDir(const std::filesystem::path& dir);
+// What is wrong with the folder as a data dir, or an empty text. Only something that is not a
+// folder is: a folder that is missing is made by the settings store, and one that cannot be
+// made or written leaves the game playing without saving, which the store says.
+std::string checkDataDir(const std::filesystem::path& dir);
 
 } // namespace ah

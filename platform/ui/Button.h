@@ -34,6 +34,7 @@ public:
     // Does nothing unless the button is shown and interactable.
     void click();
     void onPointerClick(const PointerEventData& event) override;
+    void submit() override { click(); }
 
 private:
     std::vector<OperationBinding> onClick_;

@@ -1,7 +1,7 @@
 #include "platform/ui/Font.h"
 
-#include <fstream>
-#include <iterator>
+#include "platform/engine/FileRead.h"
+
 #include <stb_truetype.h>
 
 namespace ah {
@@ -16,13 +16,16 @@ Font::Font(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Font::~Font() = default;
 
 std::unique_ptr<Font> Font::load(const std::filesystem::path& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot open font file " + path.string();
+    // Large enough for a font with every script in it.
+    constexpr std::size_t kMaxFontBytes = 64u << 20;
+    std::string why;
+    const std::optional<std::string> bytes = readFile(path, kMaxFontBytes, why);
+    if (!bytes) {
+        error = "cannot open font file " + path.string() + ": " + why;
         return nullptr;
     }
     auto impl = std::make_unique<Impl>();
-    impl->data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    impl->data.assign(bytes->begin(), bytes->end());
     // The reader trusts the tables it is given, so only fonts that ship with the game or the
     // system come here, and a file too short for a font header is refused outright.
     if (impl->data.size() < 12 || stbtt_GetFontOffsetForIndex(impl->data.data(), 0) < 0 ||

@@ -22,6 +22,12 @@ public:
     void onPointerDown(const PointerEventData& event) override;
     void onPointerUp(const PointerEventData& event) override;
 
+    // What Enter or the gamepad's A does to the widget in focus.
+    virtual void submit() {}
+    // An arrow, d-pad or stick step on the widget in focus (x right, y up): true when the
+    // widget used it (a slider moves), false when it moves the focus on.
+    virtual bool nudge(Vec2 /*direction*/) { return false; }
+
 protected:
     template <class T> static void describeWidget(TypeBuilder<T>& t) {
         using W = InteractiveWidget;

@@ -5,6 +5,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Closable.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/FocusScope.h"
+#include "platform/ui/FrameRateCounter.h"
 #include "platform/ui/HideAfter.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/PointerKeyboardModule.h"
@@ -36,6 +38,8 @@ void registerUiComponents(ComponentRegistry& registry) {
     registry.add<PointerKeyboardModule>("PointerKeyboardModule");
     registry.add<HideAfter>("HideAfter");
     registry.add<Closable>("Closable");
+    registry.add<FocusScope>("FocusScope");
+    registry.add<FrameRateCounter>("FrameRateCounter");
 }
 
 } // namespace ah

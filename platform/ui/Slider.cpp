@@ -140,4 +140,21 @@ void Slider::onPointerDrag(const PointerEventData& event) {
     }
 }
 
+bool Slider::nudge(Vec2 direction) {
+    const bool across =
+        direction_ == SliderDirection::LeftToRight || direction_ == SliderDirection::RightToLeft;
+    float toward = across ? direction.x : direction.y;
+    if (toward == 0.0f) {
+        return false;
+    }
+    if (direction_ == SliderDirection::RightToLeft || direction_ == SliderDirection::TopToBottom) {
+        toward = -toward;
+    }
+    if (isInteractive()) {
+        const float step = wholeNumbers_ ? 1.0f : (maxValue_ - minValue_) / 20.0f;
+        setValue(value_ + (toward > 0.0f ? step : -step));
+    }
+    return true;
+}
+
 } // namespace ah

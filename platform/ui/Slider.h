@@ -42,6 +42,9 @@ public:
 
     void onPointerDown(const PointerEventData& event) override;
     void onPointerDrag(const PointerEventData& event) override;
+    // Along the slider a step moves the value a twentieth of the range (or one, for whole
+    // numbers) towards the step's end; across it the focus moves on.
+    bool nudge(Vec2 direction) override;
 
 protected:
     void onCreated() override;

@@ -29,6 +29,10 @@ void Toggle::setIsOn(bool on) {
 }
 
 void Toggle::onPointerClick(const PointerEventData& /*event*/) {
+    submit();
+}
+
+void Toggle::submit() {
     if (isInteractive()) {
         setIsOn(!isOn_);
     }

@@ -25,6 +25,7 @@ public:
     void removeAllListeners() { listeners_.clear(); }
 
     void onPointerClick(const PointerEventData& event) override;
+    void submit() override;
 
 protected:
     void onCreated() override;

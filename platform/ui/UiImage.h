@@ -44,7 +44,6 @@ protected:
 private:
     void resolveSpriteName(const class SpriteLibrary& library);
     void appendSimple(UiPaint& paint, const Sprite& sprite, const Rect& r, Vec4 color);
-    void appendSliced(UiPaint& paint, const Sprite& sprite, const UiBox& box, Vec4 color);
     void appendFilled(UiPaint& paint, const Sprite& sprite, const Rect& r, Vec4 color);
     void appendRadial(UiPaint& paint, const Sprite& sprite, const Rect& r, Vec4 color);
 

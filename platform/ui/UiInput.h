@@ -27,6 +27,12 @@ struct UiInputFrame {
     std::vector<std::string> buttonsDown;
     std::vector<std::string> buttonsHeld;
     std::vector<std::string> buttonsUp;
+    // Menu steps this frame, in order (x right, y up: (0, 1) is up), for the focus.
+    std::vector<Vec2> steps;
+    // Enter (or A in a menu) went down: the widget in focus is pressed.
+    bool submitDown = false;
+    // The back key went down (Esc, a phone's or gamepad's Back, B in a menu).
+    bool backDown = false;
     // The window has the keyboard and mouse; phones always do.
     bool hasFocus = true;
 };

@@ -46,6 +46,14 @@ void UiSystem::removeEventSystem(EventSystem& events) {
     std::erase(eventSystems_, &events);
 }
 
+void UiSystem::addFocusScope(FocusScope& scope) {
+    scopes_.push_back(&scope);
+}
+
+void UiSystem::removeFocusScope(FocusScope& scope) {
+    std::erase(scopes_, &scope);
+}
+
 void UiSystem::addTouchControl(Component& component, TouchControl& control) {
     controls_.push_back({&component, &control});
 }
@@ -114,6 +122,14 @@ void UiSystem::onPollEvents() {
     if (EventSystem* events = eventSystem()) {
         events->process(frame, *this);
     }
+    // After the pointers: a click may have opened or closed a window this frame.
+    const bool tookBack = navigator_.update(frame, scopes_, layout_.items());
+    if (tookBack && backTakenSink_) {
+        backTakenSink_();
+    }
+    if (menuSink_) {
+        menuSink_(navigator_.scope() != nullptr);
+    }
     // A control signed in or out by a click above is taken as it is now.
     const std::vector<ControlEntry> controls = controls_;
     for (const ControlEntry& e : controls) {
@@ -148,6 +164,7 @@ void UiSystem::buildOverlay() {
                 item.graphic->appendGeometry(paint, item.box);
             }
         }
+        navigator_.draw(paint, sprites_, screenSize_);
         if (fonts_.atlas().generation() == generation) {
             return;
         }

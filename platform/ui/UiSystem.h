@@ -6,6 +6,7 @@
 #include "platform/input/TouchControlLayer.h"
 #include "platform/render/Overlay.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/FocusNavigator.h"
 #include "platform/ui/FontLibrary.h"
 #include "platform/ui/SpriteLibrary.h"
 #include "platform/ui/TouchControl.h"
@@ -23,6 +24,7 @@ namespace ah {
 
 class Engine;
 class EventSystem;
+class FocusScope;
 class Graphic;
 
 struct UiSystemDesc {
@@ -60,6 +62,13 @@ public:
         virtualSink_ = std::move(sink);
     }
     float virtualAxis(std::string_view name) const;
+    // Told after the frame's events whether a menu is up (a FocusScope shows), and when the
+    // back key pressed a menu's cancel button (the key is then the interface's).
+    void setMenuSink(std::function<void(bool)> sink) { menuSink_ = std::move(sink); }
+    void setBackTakenSink(std::function<void()> sink) { backTakenSink_ = std::move(sink); }
+    // The keyboard's and gamepad's focus.
+    FocusNavigator& navigator() { return navigator_; }
+    const FocusNavigator& navigator() const { return navigator_; }
 
     const OverlayBatch& overlay() const { return overlay_; }
     Vec2 screenSize() const { return screenSize_; }
@@ -84,6 +93,8 @@ public:
     void removeCanvas(Canvas& canvas);
     void addEventSystem(EventSystem& events);
     void removeEventSystem(EventSystem& events);
+    void addFocusScope(FocusScope& scope);
+    void removeFocusScope(FocusScope& scope);
     void addTouchControl(Component& component, TouchControl& control);
     void removeTouchControl(Component& component);
 
@@ -116,6 +127,10 @@ private:
     TouchControlLayer* touch_ = &ownTouch_;
     AxisValues virtualAxes_;
     std::function<void(const AxisValues&)> virtualSink_;
+    std::function<void(bool)> menuSink_;
+    std::function<void()> backTakenSink_;
+    std::vector<FocusScope*> scopes_;
+    FocusNavigator navigator_;
     Vec2 screenSize_;
     std::vector<CanvasEntry> canvases_;
     std::vector<Canvas*> roots_;

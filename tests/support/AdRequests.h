@@ -34,7 +34,7 @@ public:
         }
         EXPECT_EQ(game_.engine().scheduler().sequenceCount(), 0u)
             << "the remote switch never answered";
-        EXPECT_TRUE(game::ADSControl::Instance);
+        EXPECT_TRUE(game::ADSControl::instance(game_.engine()));
         forget();
     }
     // Counts from now on.
@@ -44,15 +44,19 @@ public:
     }
 
     int interstitials() const {
-        return count(game_.zorvo()->calls(), "show " + game::ADSControl::zorvoInterPlacement);
+        return count(game_.zorvo()->calls(),
+                     "show " + game::ADSControl::classWide(game_.engine()).zorvoInterPlacement);
     }
     int rewarded() const {
-        return count(game_.zorvo()->calls(), "show " + game::ADSControl::zorvoRewardPlacement);
+        return count(game_.zorvo()->calls(),
+                     "show " + game::ADSControl::classWide(game_.engine()).zorvoRewardPlacement);
     }
     int bannerShows() const { return startingWith(game_.admob()->calls(), "banner.load"); }
     int bannerHides() const { return count(game_.zorvo()->calls(), "hideBanner destroy=false"); }
     // Whether banners are allowed at present.
-    bool bannerAllowed() const { return game::ADSControl::Instance->bannerHidden == 0; }
+    bool bannerAllowed() const {
+        return game::ADSControl::instance(game_.engine())->bannerHidden == 0;
+    }
 
 private:
     static int count(const std::vector<std::string>& calls, const std::string& call) {

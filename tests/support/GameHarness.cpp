@@ -1,26 +1,13 @@
 #include "tests/support/GameHarness.h"
 
-#include "tests/support/EngineHarness.h"
-
-#include "game/ads/ADSControl.h"
-#include "game/interface/ControlTypeScript.h"
-#include "game/menus/MainMenuScript.h"
 #include "platform/input/InputSystem.h"
+#include "tests/support/EngineHarness.h"
 
 #include <gtest/gtest.h>
 
 namespace ah::test {
 
 GameHarness::GameHarness(GameHarnessDef def) {
-    game::ADSControl::Instance.reset();
-    game::ADSControl::adsSwitchedOff = false;
-    game::ADSControl::adSwitchUrl.clear();
-    game::ADSControl::zorvoInterPlacement.clear();
-    game::ADSControl::zorvoRewardPlacement.clear();
-    game::ADSControl::zorvoBannerPlacement.clear();
-    game::MainMenuScript::levelToLoad = 0;
-    game::ControlTypeScript::currentControlType = game::ControlTypeScript::kSwipe;
-
     app::Options o;
     o.headless = true;
     o.dataDir = data_.path();

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/Runtime.h"
-#include "platform/adsdk/ScriptedAdmob.h"
-#include "platform/adsdk/ScriptedZorvoAds.h"
+#include "tests/support/ScriptedAdmob.h"
+#include "tests/support/ScriptedZorvoAds.h"
 #include "platform/input/ScriptedInput.h"
 #include "tests/support/TempDir.h"
 
@@ -19,8 +19,8 @@ struct GameHarnessDef {
 };
 
 // The whole game, headless: every system and component of the program, a settings store in
-// a fresh folder, a fixed 60 frames per second, and input from a script. The game's
-// class-wide values start as they do when the app starts.
+// a fresh folder, a fixed 60 frames per second, and input from a script. Like every run, it
+// starts with class-wide values of its own.
 class GameHarness {
 public:
     static constexpr float kFrame = app::Runtime::kHeadlessFrame;

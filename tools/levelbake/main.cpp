@@ -1,4 +1,7 @@
 // Bakes a floor plan (content/levels/<n>.txt) into the scene file the engine loads.
+#include "app/Components.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "tools/levelbake/ComponentCheck.h"
 #include "tools/levelbake/FloorPlan.h"
 #include "tools/levelbake/LevelBuilder.h"
 
@@ -26,6 +29,13 @@ int main(int argc, char** argv) {
     }
     nlohmann::json scene;
     if (!levelbake::buildLevelScene(plan, scene, error)) {
+        std::cerr << "levelbake: " << argv[1] << ": " << error << "\n";
+        return 1;
+    }
+    ah::ComponentRegistry registry;
+    app::registerComponents(registry);
+    error = levelbake::checkComponents(scene, registry);
+    if (!error.empty()) {
         std::cerr << "levelbake: " << argv[1] << ": " << error << "\n";
         return 1;
     }

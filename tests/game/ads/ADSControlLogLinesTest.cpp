@@ -29,8 +29,8 @@ void PrintTo(const LogCase& c, std::ostream* os) {
 
 class ADSControlLogLines : public AdsFixture, public ::testing::WithParamInterface<LogCase> {
 public:
-    ah::ScriptedZorvoAds& z() { return *zorvo; }
-    ah::ScriptedAdmob& a() { return *admob; }
+    ah::test::ScriptedZorvoAds& z() { return *zorvo; }
+    ah::test::ScriptedAdmob& a() { return *admob; }
     ADSControl& c() { return ads(); }
 };
 

@@ -21,7 +21,7 @@ TEST_F(ADSControlStartUp, CallsTheNetworksInItsFixedOrder) {
     const Lines expected{"Loading Ad: inter", "Loading Ad: reward", "Loading the interstitial ad.",
                          "Creating banner view", "Loading banner ad."};
     EXPECT_EQ(Lines(lines.end() - static_cast<long>(expected.size()), lines.end()), expected);
-    EXPECT_EQ(ADSControl::Instance.get(), h->object("Ads").getComponent<ADSControl>());
+    EXPECT_EQ(ADSControl::instance(h->engine()), h->object("Ads").getComponent<ADSControl>());
     EXPECT_TRUE(server.waitForRequests(1));
 }
 
@@ -30,8 +30,8 @@ TEST_F(ADSControlStartUp, TakesTheBuildsIdentifiersUnlessTheSceneGivesItsOwn) {
         "zorvoGameId": "777", "_bannerPosition": "top-right", "bannerHidden": 0 } ] } ] })");
     EXPECT_EQ(zorvo->calls().front(), "initialise 777 test=false");
     EXPECT_EQ(zorvo->calls().back(), "setBannerPosition top-right");
-    EXPECT_EQ(ADSControl::zorvoInterPlacement, kInter);
-    EXPECT_EQ(ADSControl::adSwitchUrl, server.url());
+    EXPECT_EQ(classWide().zorvoInterPlacement, kInter);
+    EXPECT_EQ(classWide().adSwitchUrl, server.url());
     EXPECT_EQ(ads().admobInterstitialUnitId, kInterUnit);
 }
 
@@ -48,11 +48,11 @@ TEST_F(ADSControlStartUp, SurvivesSceneLoadsWithItsRetriesStillPending) {
     start();
     h->scenes().addSceneText("next", R"({ "objects": [ { "name": "Other" } ] })");
     ASSERT_TRUE(zorvo->failLoad(kInter, ah::ZorvoError::NoFill, "none"));
-    ADSControl* first = ADSControl::Instance.get();
+    ADSControl* first = ADSControl::instance(h->engine());
     h->scenes().load("next");
     h->frames(1);
     EXPECT_EQ(h->scenes().activeName(), "next");
-    EXPECT_EQ(ADSControl::Instance.get(), first);
+    EXPECT_EQ(ADSControl::instance(h->engine()), first);
     zorvo->clearCalls();
     h->seconds(2.1);
     EXPECT_EQ(zorvo->calls(), (Lines{"load inter"}));
@@ -62,7 +62,7 @@ TEST_F(ADSControlStartUp, LeavesNothingToCallItBackWhenRemoved) {
     start();
     h->scenes().destroy(h->object("Ads"));
     h->frames(1);
-    EXPECT_FALSE(ADSControl::Instance);
+    EXPECT_FALSE(ADSControl::instance(h->engine()));
     log().clear();
     EXPECT_FALSE(zorvo->fill(kInter));
     // The load asked for at start-up comes back to a callback that finds no controller.

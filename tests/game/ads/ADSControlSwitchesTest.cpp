@@ -55,7 +55,7 @@ TEST_F(ADSControlSwitches, ReadAdsRemovedOnEveryRequest) {
 TEST_F(ADSControlSwitches, WhenSwitchedOffShowBannerDoesNothingAtAll) {
     start();
     ads().HideBanner();
-    ADSControl::adsSwitchedOff = true;
+    classWide().adsSwitchedOff = true;
     zorvo->clearCalls();
     admob->clearCalls();
     ads().ShowBanner();
@@ -66,7 +66,7 @@ TEST_F(ADSControlSwitches, WhenSwitchedOffShowBannerDoesNothingAtAll) {
 
 TEST_F(ADSControlSwitches, WhenSwitchedOffBannerCallbacksShowNoBanner) {
     start();
-    ADSControl::adsSwitchedOff = true;
+    classWide().adsSwitchedOff = true;
     zorvo->clearCalls();
     admob->clearCalls();
     log().clear();
@@ -81,7 +81,7 @@ TEST_F(ADSControlSwitches, WhenSwitchedOffBannerCallbacksShowNoBanner) {
 
 TEST_F(ADSControlSwitches, WhenSwitchedOffFullScreenAdsStillShowWhenAskedFor) {
     start();
-    ADSControl::adsSwitchedOff = true;
+    classWide().adsSwitchedOff = true;
     zorvo->clearCalls();
     ads().ShowSimpleAd();
     ads().ShowRewardedVideo();
@@ -93,7 +93,7 @@ TEST_F(ADSControlSwitches, ABannerOnScreenStaysAfterTheSwitchUntilHideBanner) {
     ASSERT_TRUE(zorvo->fillBanner());
     ASSERT_TRUE(zorvo->bannerShowing());
     ASSERT_TRUE(admob->bannerVisible());
-    ADSControl::adsSwitchedOff = true;
+    classWide().adsSwitchedOff = true;
     h->frames(10);
     EXPECT_TRUE(zorvo->bannerShowing());
     EXPECT_TRUE(admob->bannerVisible());
@@ -103,7 +103,8 @@ TEST_F(ADSControlSwitches, ABannerOnScreenStaysAfterTheSwitchUntilHideBanner) {
 }
 
 TEST_F(ADSControlSwitches, SwitchedOffBeforeStartUpNoBannerIsAskedFor) {
-    ADSControl::adsSwitchedOff = true;
+    makeEngine();
+    classWide().adsSwitchedOff = true;
     start();
     EXPECT_EQ(callsOf(zorvo->calls(), "loadBanner banner"), 0);
     EXPECT_EQ(callsOf(admob->calls(),

@@ -1,5 +1,6 @@
 #include "tests/game/ads/AdsFixture.h"
 
+#include "game/ClassWideValues.h"
 #include "game/ads/AdsComponents.h"
 
 #include <algorithm>
@@ -8,17 +9,7 @@
 
 namespace game::test {
 
-void resetAdsClassValues() {
-    ADSControl::Instance.reset();
-    ADSControl::adsSwitchedOff = false;
-    ADSControl::adSwitchUrl.clear();
-    ADSControl::zorvoInterPlacement.clear();
-    ADSControl::zorvoRewardPlacement.clear();
-    ADSControl::zorvoBannerPlacement.clear();
-}
-
 AdsFixture::AdsFixture() {
-    resetAdsClassValues();
     server.hold(200, "on");
 }
 
@@ -39,10 +30,11 @@ void AdsFixture::makeEngine(ah::WebClientDef web) {
     h = std::make_unique<ah::test::EngineHarness>();
     ah::Engine& engine = h->engine();
     registerAdsComponents(engine.registry());
+    engine.addSystem<ClassWideValues>();
     ah::BuildSettings settings = buildSettings();
     settings.adSwitchUrl = server.url();
-    auto scriptedZorvo = std::make_unique<ah::ScriptedZorvoAds>();
-    auto scriptedAdmob = std::make_unique<ah::ScriptedAdmob>();
+    auto scriptedZorvo = std::make_unique<ah::test::ScriptedZorvoAds>();
+    auto scriptedAdmob = std::make_unique<ah::test::ScriptedAdmob>();
     zorvo = scriptedZorvo.get();
     admob = scriptedAdmob.get();
     engine.addSystem<ah::WebClient>(web);

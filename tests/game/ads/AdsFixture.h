@@ -2,8 +2,8 @@
 
 #include "game/ads/ADSControl.h"
 #include "platform/adsdk/AdNetworks.h"
-#include "platform/adsdk/ScriptedAdmob.h"
-#include "platform/adsdk/ScriptedZorvoAds.h"
+#include "tests/support/ScriptedAdmob.h"
+#include "tests/support/ScriptedZorvoAds.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/web/WebClient.h"
 #include "tests/platform/web/LoopbackHttpServer.h"
@@ -17,11 +17,9 @@
 
 namespace game::test {
 
-// Class-wide values outlive a test; each test starts from an app that has just started.
-void resetAdsClassValues();
-
 // The ad controller in a headless engine with a real settings store (in a temporary folder),
-// a real web client talking to a loopback switch server, and the scripted ad networks.
+// a real web client talking to a loopback switch server, the scripted ad networks and the
+// class-wide values of a run that has just started.
 class AdsFixture : public ::testing::Test {
 protected:
     static constexpr const char* kInter = "inter";
@@ -43,7 +41,8 @@ protected:
     // from hanging the suite.
     bool runUntilSwitchAnswered();
 
-    ADSControl& ads() { return *ADSControl::Instance; }
+    ADSControl& ads() { return *ADSControl::instance(h->engine()); }
+    ADSControl::ClassWide& classWide() { return ADSControl::classWide(h->engine()); }
     ah::Log& log() { return h->engine().log(); }
     ah::SettingsStore& store() { return h->engine().system<ah::SettingsStore>(); }
     std::vector<std::string> logTexts() const;
@@ -52,8 +51,8 @@ protected:
     ah::test::TempDir dataDir;
     ah::test::LoopbackHttpServer server;
     std::unique_ptr<ah::test::EngineHarness> h;
-    ah::ScriptedZorvoAds* zorvo = nullptr;
-    ah::ScriptedAdmob* admob = nullptr;
+    ah::test::ScriptedZorvoAds* zorvo = nullptr;
+    ah::test::ScriptedAdmob* admob = nullptr;
 };
 
 } // namespace game::test

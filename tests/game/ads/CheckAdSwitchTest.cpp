@@ -23,16 +23,19 @@ class CheckAdSwitchAnswers : public AdsFixture, public ::testing::WithParamInter
 TEST_P(CheckAdSwitchAnswers, SetTheFlagAndLogAsTheTableSays) {
     const SwitchCase& c = GetParam();
     server.answer(c.status, c.body);
-    ADSControl::adsSwitchedOff = c.before == Flag::True;
+    makeEngine();
+    classWide().adsSwitchedOff = c.before == Flag::True;
     start();
     log().clear();
     ASSERT_TRUE(runUntilSwitchAnswered());
     EXPECT_EQ(logTexts(), c.lines);
-    EXPECT_EQ(ADSControl::adsSwitchedOff, c.after == Flag::True);
+    EXPECT_EQ(classWide().adsSwitchedOff, c.after == Flag::True);
     EXPECT_EQ(server.requestsSeen(), 1);
 }
 
 const std::string kHtml = "<!DOCTYPE html>\n<html><body>off</body></html>";
+// As logged: the line break escaped, so the body stays one line.
+const std::string kHtmlLogged = "<!DOCTYPE html>\\n<html><body>off</body></html>";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CheckAdSwitchAnswers,
@@ -40,15 +43,21 @@ INSTANTIATE_TEST_SUITE_P(
         SwitchCase{200, "off", Flag::False, {"off"}, Flag::True},
         SwitchCase{200, "Off", Flag::True, {"Off"}, Flag::False},
         SwitchCase{200, "OFF", Flag::True, {"OFF"}, Flag::False},
-        SwitchCase{200, "off\n", Flag::True, {"off\n"}, Flag::False},
+        SwitchCase{200, "off\n", Flag::True, {"off\\n"}, Flag::False},
+        // A server cannot forge a log line or drive the terminal.
+        SwitchCase{200,
+                   "on\n[error] forged\x1b[2J",
+                   Flag::True,
+                   {"on\\n[error] forged\\x1b[2J"},
+                   Flag::False},
         SwitchCase{200, "off ", Flag::True, {"off "}, Flag::False},
         SwitchCase{200, " off", Flag::True, {" off"}, Flag::False},
         SwitchCase{200, "on", Flag::True, {"on"}, Flag::False},
         SwitchCase{200, "", Flag::True, {"", "Break"}, Flag::True},
         SwitchCase{200, "", Flag::False, {"", "Break"}, Flag::False},
-        SwitchCase{200, kHtml, Flag::True, {kHtml, "Break"}, Flag::True},
-        SwitchCase{500, kHtml, Flag::True, {kHtml, "Break"}, Flag::True},
-        SwitchCase{500, kHtml, Flag::False, {kHtml, "Break"}, Flag::False},
+        SwitchCase{200, kHtml, Flag::True, {kHtmlLogged, "Break"}, Flag::True},
+        SwitchCase{500, kHtml, Flag::True, {kHtmlLogged, "Break"}, Flag::True},
+        SwitchCase{500, kHtml, Flag::False, {kHtmlLogged, "Break"}, Flag::False},
         SwitchCase{200, "<!doctype html>", Flag::True, {"<!doctype html>", "Break"}, Flag::True},
         // Only the two spellings count.
         SwitchCase{200, "<!Doctype html>", Flag::True, {"<!Doctype html>"}, Flag::False},
@@ -58,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
 class CheckAdSwitch : public AdsFixture {
 protected:
     void expectNetworkError(const std::string& partOfText) {
-        ADSControl::adsSwitchedOff = true;
+        classWide().adsSwitchedOff = true;
         start();
         log().clear();
         ASSERT_TRUE(runUntilSwitchAnswered());
@@ -66,13 +75,13 @@ protected:
         EXPECT_NE(log().lines()[0].text.find(partOfText), std::string::npos)
             << log().lines()[0].text;
         EXPECT_EQ(log().lines()[0].level, ah::LogLevel::Normal);
-        EXPECT_FALSE(ADSControl::adsSwitchedOff);
+        EXPECT_FALSE(classWide().adsSwitchedOff);
     }
 };
 
 TEST_F(CheckAdSwitch, ARefusedConnectionLogsTheErrorAndLeavesAdsOn) {
     makeEngine();
-    ADSControl::adSwitchUrl =
+    classWide().adSwitchUrl =
         "http://127.0.0.1:" + std::to_string(ah::test::LoopbackHttpServer::unusedPort()) +
         "/switch";
     expectNetworkError("onnect");
@@ -92,7 +101,7 @@ TEST_F(CheckAdSwitch, AHugeBodyIsCutOffAsANetworkError) {
 
 TEST_F(CheckAdSwitch, AnAddressThePlatformRefusesIsANetworkError) {
     makeEngine();
-    ADSControl::adSwitchUrl = "http://switch.example.com/ads.txt";
+    classWide().adSwitchUrl = "http://switch.example.com/ads.txt";
     expectNetworkError("Plain http is fetched only from this machine");
     EXPECT_EQ(server.requestsSeen(), 0);
 }
@@ -105,14 +114,14 @@ TEST_F(CheckAdSwitch, NeverHoldsTheFrameWhileTheAnswerIsPending) {
     log().clear();
     h->frames(60);
     EXPECT_EQ(h->engine().time().frameCount(), frame + 60);
-    EXPECT_FALSE(ADSControl::adsSwitchedOff);
+    EXPECT_FALSE(classWide().adsSwitchedOff);
     EXPECT_TRUE(log().lines().empty());
     // The ad flow goes on meanwhile.
     ads().ShowSimpleAd();
     EXPECT_EQ(logTexts(), (Lines{"Showing Ad: inter"}));
     server.release();
     ASSERT_TRUE(runUntilSwitchAnswered());
-    EXPECT_TRUE(ADSControl::adsSwitchedOff);
+    EXPECT_TRUE(classWide().adsSwitchedOff);
 }
 
 TEST_F(CheckAdSwitch, OffTurnsBannerRequestsOffForTheRestOfTheRun) {
@@ -130,20 +139,20 @@ TEST_F(CheckAdSwitch, OffTurnsBannerRequestsOffForTheRestOfTheRun) {
     h->frames(30);
     EXPECT_TRUE(admob->calls().empty());
     EXPECT_TRUE(zorvo->calls().empty());
-    EXPECT_TRUE(ADSControl::adsSwitchedOff);
+    EXPECT_TRUE(classWide().adsSwitchedOff);
 }
 
 TEST_F(CheckAdSwitch, ASecondControllerAsksTooThenRemovesItselfAndLeavesInstanceAlone) {
     server.hold(200, "off");
     start();
-    ADSControl* first = ADSControl::Instance.get();
+    ADSControl* first = ADSControl::instance(h->engine());
     ASSERT_TRUE(server.waitForRequests(1));
     zorvo->clearCalls();
     // The controller's scene is loaded again: its object comes along a second time.
     h->scenes().load("ads");
     h->frames(2);
     ASSERT_TRUE(server.waitForRequests(2));
-    EXPECT_EQ(ADSControl::Instance.get(), first);
+    EXPECT_EQ(ADSControl::instance(h->engine()), first);
     EXPECT_TRUE(zorvo->calls().empty());
     int controllers = 0;
     int adsObjects = 0;
@@ -159,7 +168,7 @@ TEST_F(CheckAdSwitch, ASecondControllerAsksTooThenRemovesItselfAndLeavesInstance
     ASSERT_TRUE(runUntilSwitchAnswered());
     h->frames(10);
     EXPECT_EQ(logTexts(), (Lines{"off"}));
-    EXPECT_TRUE(ADSControl::adsSwitchedOff);
+    EXPECT_TRUE(classWide().adsSwitchedOff);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "game/ClassWideValues.h"
 #include "game/ads/ADSControl.h"
 #include "game/ads/AdsComponents.h"
 #include "platform/adsdk/AdNetworks.h"
@@ -20,10 +21,7 @@ namespace {
 // runs it: the log tells the ad flow.
 class SandboxAds : public ::testing::Test {
 protected:
-    SandboxAds() {
-        resetAdsClassValues();
-        server.answer(200, "on");
-    }
+    SandboxAds() { server.answer(200, "on"); }
 
     void run(const std::string& zorvoFill) {
         ah::BuildSettings settings;
@@ -35,6 +33,7 @@ protected:
         h = std::make_unique<ah::test::EngineHarness>();
         ah::Engine& engine = h->engine();
         registerAdsComponents(engine.registry());
+        engine.addSystem<ClassWideValues>();
         engine.addSystem<ah::WebClient>();
         auto& networks = engine.addSystem<ah::AdNetworks>(
             engine.time(), settings, std::make_unique<ah::NullAdPresenter>(&engine.log()));
@@ -82,7 +81,7 @@ TEST_F(SandboxAds, ShowsBannersInterstitialsAndARewardedAdWhenEverythingFills) {
          "Destroying banner ad.", "Ads demo: ShowRewardedVideo", "Zorvo Ads Rewarded Ad Completed",
          "Loading Ad: afterhours_reward", "Ads demo: ShowBanner"}));
     EXPECT_TRUE(h->engine().log().contains("on"));
-    EXPECT_FALSE(ADSControl::adsSwitchedOff);
+    EXPECT_FALSE(ADSControl::classWide(h->engine()).adsSwitchedOff);
     // The last HideBanner took both banners down.
     EXPECT_TRUE(presenter->banners().empty());
 }
@@ -98,7 +97,7 @@ TEST_F(SandboxAds, FallsBackToAdmobAndRetriesWhenZorvoAdsNeverFills) {
                      "afterhours_inter has not loaded",
                      "Showing interstitial ad.", "Interstitial Ad full screen content closed.",
                      "Loading the interstitial ad."}));
-    EXPECT_GE(ADSControl::Instance->zorvoInterRetries, 3);
+    EXPECT_GE(ADSControl::instance(h->engine())->zorvoInterRetries, 3);
 }
 
 } // namespace

@@ -41,6 +41,9 @@ protected:
     }
     ah::SettingsStore& store() { return game.engine().system<ah::SettingsStore>(); }
     ControlTypeScript& script() { return game.component<ControlTypeScript>("Canvas"); }
+    int& currentControlType() {
+        return ControlTypeScript::classWide(game.engine()).currentControlType;
+    }
     ah::Button& button(const char* name) {
         return game.component<ah::Button>(std::string("Canvas/") + name);
     }
@@ -56,9 +59,9 @@ protected:
 };
 
 TEST_F(SchemeSelection, ALevelWithNoStoredSchemeRunsTheSwipeScheme) {
-    ControlTypeScript::currentControlType = ControlTypeScript::kJoystick;
+    currentControlType() = ControlTypeScript::kJoystick;
     start(std::nullopt);
-    EXPECT_EQ(ControlTypeScript::currentControlType, ControlTypeScript::kSwipe);
+    EXPECT_EQ(currentControlType(), ControlTypeScript::kSwipe);
     EXPECT_TRUE(shown("Swipe/Mark"));
     EXPECT_FALSE(shown("Joystick/Mark"));
     EXPECT_FALSE(button("Swipe").interactable());
@@ -82,7 +85,7 @@ TEST_F(SchemeSelection, TheButtonsChooseAndStoreTheScheme) {
     button("Joystick").click();
     EXPECT_EQ(StoredSettings::get(store(), StoredSettings::kContrType),
               ControlTypeScript::kJoystick);
-    EXPECT_EQ(ControlTypeScript::currentControlType, ControlTypeScript::kJoystick) << "at once";
+    EXPECT_EQ(currentControlType(), ControlTypeScript::kJoystick) << "at once";
     EXPECT_FALSE(button("Joystick").interactable());
     EXPECT_TRUE(shown("Joystick/Mark"));
     EXPECT_TRUE(button("Swipe").interactable());
@@ -92,10 +95,10 @@ TEST_F(SchemeSelection, TheButtonsChooseAndStoreTheScheme) {
     EXPECT_TRUE(shown("JoystickControls"));
 
     button("Joystick").click();
-    EXPECT_EQ(ControlTypeScript::currentControlType, ControlTypeScript::kJoystick)
+    EXPECT_EQ(currentControlType(), ControlTypeScript::kJoystick)
         << "the scheme in force cannot be chosen again";
     button("Swipe").click();
-    EXPECT_EQ(ControlTypeScript::currentControlType, ControlTypeScript::kSwipe);
+    EXPECT_EQ(currentControlType(), ControlTypeScript::kSwipe);
     EXPECT_EQ(StoredSettings::get(store(), StoredSettings::kContrType), ControlTypeScript::kSwipe);
 }
 
@@ -123,17 +126,17 @@ TEST_F(SchemeSelection, TwoQuickChoicesBothSwitchAndTheLastOneIsShown) {
     runTo(first + 2.8);
     EXPECT_TRUE(shown("SwipeControls"));
     EXPECT_FALSE(shown("JoystickControls"));
-    EXPECT_EQ(ControlTypeScript::currentControlType, ControlTypeScript::kSwipe);
+    EXPECT_EQ(currentControlType(), ControlTypeScript::kSwipe);
 }
 
 TEST_F(SchemeSelection, AStoredValueTheGameNeverWritesChangesNothingButHidesBothSets) {
-    ControlTypeScript::currentControlType = ControlTypeScript::kJoystick;
+    currentControlType() = ControlTypeScript::kJoystick;
     start(2);
     EXPECT_FALSE(shown("Swipe/Mark"));
     EXPECT_FALSE(shown("Joystick/Mark"));
     EXPECT_TRUE(button("Swipe").interactable()) << "left as the scene has it";
     EXPECT_TRUE(button("Joystick").interactable());
-    EXPECT_EQ(ControlTypeScript::currentControlType, ControlTypeScript::kJoystick);
+    EXPECT_EQ(currentControlType(), ControlTypeScript::kJoystick);
     runTo(1.15);
     EXPECT_FALSE(shown("SwipeControls"));
     EXPECT_FALSE(shown("JoystickControls"));
@@ -147,7 +150,7 @@ TEST_F(SchemeSelection, AChoiceWhilePausedReachesTheSetsOnlyAfterTheGameResumes)
     runTo(2.3);
     game.engine().time().setTimeScale(0.0f);
     script().ChooseJoystContr();
-    EXPECT_EQ(ControlTypeScript::currentControlType, ControlTypeScript::kJoystick);
+    EXPECT_EQ(currentControlType(), ControlTypeScript::kJoystick);
     game.seconds(5.0);
     EXPECT_TRUE(shown("SwipeControls"));
     EXPECT_FALSE(shown("JoystickControls"));
@@ -161,7 +164,7 @@ TEST_F(SchemeSelection, TheSchemeOutlivesTheLevel) {
     start(ControlTypeScript::kJoystick);
     game.loadScene("3", R"({ "objects": [ { "name": "Empty" } ] })");
     game.frames(1);
-    EXPECT_EQ(ControlTypeScript::currentControlType, ControlTypeScript::kJoystick);
+    EXPECT_EQ(currentControlType(), ControlTypeScript::kJoystick);
 }
 
 } // namespace

@@ -64,7 +64,8 @@ TEST_F(PlayingLevelOne, ChoosingTheJoystickInTheOptionsWindowSwapsTheLookControl
     game.seconds(2.5);
     ASSERT_TRUE(shown(kSwipeSet));
     ASSERT_FALSE(shown(kJoystickSet));
-    ASSERT_EQ(ControlTypeScript::currentControlType, ControlTypeScript::kSwipe);
+    ASSERT_EQ(ControlTypeScript::classWide(game.engine()).currentControlType,
+              ControlTypeScript::kSwipe);
 
     tap("HUD/PauseButtons/OptionsButton");
     ASSERT_TRUE(shown("OptionsWindow"));
@@ -74,7 +75,8 @@ TEST_F(PlayingLevelOne, ChoosingTheJoystickInTheOptionsWindowSwapsTheLookControl
     // The switch starts with the click and waits on game time, which stands while the
     // window is open.
     const double clicked = gameTime();
-    EXPECT_EQ(ControlTypeScript::currentControlType, ControlTypeScript::kJoystick)
+    EXPECT_EQ(ControlTypeScript::classWide(game.engine()).currentControlType,
+              ControlTypeScript::kJoystick)
         << "the look reads the joystick at once";
     EXPECT_EQ(storedScheme(), ControlTypeScript::kJoystick);
     EXPECT_FALSE(shown(std::string(kSwipeButton) + "/Mark"));

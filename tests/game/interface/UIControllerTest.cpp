@@ -22,7 +22,6 @@ using ah::test::GameHarness;
 class LevelInterface : public ::testing::Test {
 protected:
     void SetUp() override { ads.startController(); }
-    void TearDown() override { ADSControl::adsSwitchedOff = false; }
 
     // Loads the level (named by its number) and lets it start.
     void enterLevel(const std::string& number = "2") {
@@ -87,7 +86,7 @@ class WindowMoments : public LevelInterface, public ::testing::WithParamInterfac
 
 TEST_P(WindowMoments, AskForTheirAds) {
     enterLevel();
-    ADSControl::adsSwitchedOff = GetParam().switchedOff;
+    ADSControl::classWide(game.engine()).adsSwitchedOff = GetParam().switchedOff;
     const int onClose = GetParam().interstitialsOnClose;
 
     ui().OpenCurrentTasksWindow();
@@ -130,7 +129,7 @@ TEST_F(LevelInterface, RestartAsksForAnInterstitialWhateverTheSwitchSaysAndLoads
     for (bool switchedOff : {false, true}) {
         SCOPED_TRACE(switchedOff);
         enterLevel("3");
-        ADSControl::adsSwitchedOff = switchedOff;
+        ADSControl::classWide(game.engine()).adsSwitchedOff = switchedOff;
         const UIController* before = &ui();
         ui().OpenOptionsWindow();
         ui().RestartGame();
@@ -146,7 +145,7 @@ TEST_F(LevelInterface, ExitToTheMenuShowsTheBannerAndAsksForAnInterstitialUnless
     for (bool switchedOff : {false, true}) {
         SCOPED_TRACE(switchedOff);
         enterLevel();
-        ADSControl::adsSwitchedOff = switchedOff;
+        ADSControl::classWide(game.engine()).adsSwitchedOff = switchedOff;
         ui().OpenHelpWindow();
         ui().ExitToMenu();
         EXPECT_EQ(ads.interstitials(), switchedOff ? 0 : 1);
@@ -168,7 +167,7 @@ struct ContinueCase {
 class Continuing : public LevelInterface, public ::testing::WithParamInterface<ContinueCase> {};
 
 TEST_P(Continuing, AsksForARewardedAdAndGoesOnAtOnce) {
-    MainMenuScript::levelToLoad = 99;
+    MainMenuScript::classWide(game.engine()).levelToLoad = 99;
     enterLevel(GetParam().level);
     ui().OpenOptionsWindow();
     ui().ContinueGame();
@@ -176,7 +175,7 @@ TEST_P(Continuing, AsksForARewardedAdAndGoesOnAtOnce) {
     EXPECT_EQ(ads.interstitials(), 0);
     game.frames(1);
     EXPECT_EQ(game.scenes().activeName(), GetParam().next);
-    EXPECT_EQ(MainMenuScript::levelToLoad,
+    EXPECT_EQ(MainMenuScript::classWide(game.engine()).levelToLoad,
               GetParam().levelToLoad < 0 ? 99 : GetParam().levelToLoad);
     EXPECT_EQ(timeScale(), 1.0f);
 }
@@ -228,7 +227,7 @@ TEST_F(PeriodicCommercial, ComesFirstAfter200SecondsThenEvery300) {
 }
 
 TEST_F(PeriodicCommercial, StandsStillWhileAWindowIsOpenAndIgnoresTheRemoteSwitch) {
-    ADSControl::adsSwitchedOff = true;
+    ADSControl::classWide(game.engine()).adsSwitchedOff = true;
     enterBareLevel();
     markStart();
     runTo(100.0);
@@ -257,7 +256,7 @@ TEST(LevelInterfaceAlone, WorksWithoutAnAdController) {
     GameHarness game;
     game.loadScene("2", ah::test::playerRoom());
     game.frames(1);
-    ASSERT_FALSE(ADSControl::Instance);
+    ASSERT_FALSE(ADSControl::instance(game.engine()));
     auto& ui = game.component<UIController>("Canvas");
     ui.OpenCurrentTasksWindow();
     ui.CloseTasks();
@@ -269,7 +268,7 @@ TEST(LevelInterfaceAlone, WorksWithoutAnAdController) {
     ui.ContinueGame();
     game.frames(1);
     EXPECT_EQ(game.scenes().activeName(), "Loading");
-    EXPECT_EQ(MainMenuScript::levelToLoad, 3);
+    EXPECT_EQ(MainMenuScript::classWide(game.engine()).levelToLoad, 3);
 }
 
 } // namespace

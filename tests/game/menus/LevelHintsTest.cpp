@@ -38,7 +38,7 @@ bool startsWith(const std::string& text, const std::string& prefix) {
 }
 
 void loadTheLoadingScreenFor(GameHarness& game, int level, std::uint64_t seed) {
-    MainMenuScript::levelToLoad = level;
+    MainMenuScript::classWide(game.engine()).levelToLoad = level;
     game.engine().random().reseed(seed);
     game.loadContentScene("Loading");
 }
@@ -148,7 +148,7 @@ class OwnScreen : public ::testing::TestWithParam<OwnCase> {};
 TEST_P(OwnScreen, HandsLoadGameTheLevelsPanelsAndHidesEveryOther) {
     GameHarness game;
     for (std::uint64_t seed = 1; seed <= 12; ++seed) {
-        MainMenuScript::levelToLoad = GetParam().level;
+        MainMenuScript::classWide(game.engine()).levelToLoad = GetParam().level;
         game.engine().random().reseed(seed);
         game.loadScene("own", kOwnScreen);
         int shown = 0;
@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(LevelHints, OwnScreen,
 
 TEST(LevelHints, WithoutALoadingScreenBesideItSaysSoAndDoesNothing) {
     GameHarness game;
-    MainMenuScript::levelToLoad = 5;
+    MainMenuScript::classWide(game.engine()).levelToLoad = 5;
     game.loadScene("own", R"({ "objects": [
       { "name": "Hints", "components": [ { "type": "LevelHints",
           "levels": [ { "level": 5, "hints": ["Hints/A"] } ] } ],

@@ -71,14 +71,13 @@ private:
 class LoadingScreen : public ::testing::Test {
 protected:
     void SetUp() override { ads.startController(); }
-    void TearDown() override { ADSControl::adsSwitchedOff = false; }
     ah::SettingsStore& store() { return game.engine().system<ah::SettingsStore>(); }
 
     // Loads the game's loading screen for level 3 (a small stand-in) and watches it to the
     // end; the bound only keeps a broken build from running for ever.
     Loading run(std::uint64_t seed = 1) {
         game.scenes().addSceneText("3", R"({ "objects": [ { "name": "Level3" } ] })");
-        MainMenuScript::levelToLoad = 3;
+        MainMenuScript::classWide(game.engine()).levelToLoad = 3;
         game.engine().random().reseed(seed);
         ads.forget();
         game.loadContentScene("Loading");
@@ -138,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Seeds, ::testing::Values(1, 2, 3, 7, 42, 1234));
 TEST_F(LoadingScreen, WithAdsRemovedMarksTheCommercialButShowsNone) {
     StoredSettings::set(store(), StoredSettings::kAdsRemoved, 1);
     game.scenes().addSceneText("3", R"({ "objects": [ { "name": "Level3" } ] })");
-    MainMenuScript::levelToLoad = 3;
+    MainMenuScript::classWide(game.engine()).levelToLoad = 3;
     game.loadContentScene("Loading");
     auto& screen = game.component<LoadGame>("Loading");
     while (game.scenes().activeName() == "Loading" && fill() < LoadGame::kCommercialAt) {
@@ -151,7 +150,7 @@ TEST_F(LoadingScreen, WithAdsRemovedMarksTheCommercialButShowsNone) {
 }
 
 TEST_F(LoadingScreen, WithTheRemoteSwitchOffAsksForNoAdAtAll) {
-    ADSControl::adsSwitchedOff = true;
+    ADSControl::classWide(game.engine()).adsSwitchedOff = true;
     const Loading l = run();
     EXPECT_TRUE(l.reachedTheLevel);
     EXPECT_TRUE(l.fillsAtInterstitials.empty());
@@ -167,7 +166,7 @@ TEST_F(LoadingScreen, PlaysItsSoundAtTheStoredVolume) {
 }
 
 TEST_F(LoadingScreen, ALevelThatCannotBeLoadedLeadsBackToTheMenu) {
-    MainMenuScript::levelToLoad = 9; // no such scene
+    MainMenuScript::classWide(game.engine()).levelToLoad = 9; // no such scene
     game.loadContentScene("Loading");
     for (int i = 0; i < 60 * 60 && game.scenes().activeName() == "Loading"; ++i) {
         game.frames(1);
@@ -206,7 +205,7 @@ TEST(LoadingScreenAlone, StartsEmptyShowsOneHintAndWorksWithoutAnAdController) {
     }
     EXPECT_EQ(seen.size(), 6u) << "every hint comes up";
     game.scenes().addSceneText("2", R"({ "objects": [ { "name": "Level2" } ] })");
-    MainMenuScript::levelToLoad = 2;
+    MainMenuScript::classWide(game.engine()).levelToLoad = 2;
     for (int i = 0; i < 60 * 60 && game.scenes().activeName() == "own"; ++i) {
         game.frames(1);
     }

@@ -203,7 +203,7 @@ TEST_F(MainMenu, ALevelButtonStartsItsLevelThroughTheLoadingScreen) {
     StoredSettings::set(store(), StoredSettings::kCompletedLevels, 3);
     open();
     level(4).click();
-    EXPECT_EQ(MainMenuScript::levelToLoad, 4);
+    EXPECT_EQ(MainMenuScript::classWide(game.engine()).levelToLoad, 4);
     game.frames(1);
     EXPECT_EQ(game.scenes().activeName(), "Loading");
 }
@@ -232,7 +232,7 @@ TEST_F(MainMenu, QuitEndsTheApp) {
 
 TEST_F(MainMenu, WorksWithoutAnAdController) {
     open();
-    ASSERT_FALSE(ADSControl::Instance);
+    ASSERT_FALSE(ADSControl::instance(game.engine()));
     menu().OpenOptionsWindow();
     menu().CloseOptionsWindow();
     menu().OpenStartGameWindow();
@@ -246,11 +246,10 @@ protected:
     MainMenuAds() : MainMenu({.scriptedAds = true}) {}
     void SetUp() override {
         ads.startController();
-        ADSControl::adsSwitchedOff = GetParam();
+        ADSControl::classWide(game.engine()).adsSwitchedOff = GetParam();
         open();
         ads.forget();
     }
-    void TearDown() override { ADSControl::adsSwitchedOff = false; }
     AdRequests ads{game};
 };
 

@@ -22,21 +22,22 @@ TEST(SceneFlow, TheBootSplashLeadsToTheMainMenuOnTheAppsFrame180) {
     EXPECT_EQ(game.scenes().activeName(), "Boot") << "frames 0 to 179";
     game.frames(1);
     EXPECT_EQ(game.scenes().activeName(), "MainMenu");
-    ASSERT_TRUE(ADSControl::Instance) << "the ad controller started in the boot scene";
-    EXPECT_EQ(ADSControl::Instance->object().name(), "Ads");
+    ASSERT_TRUE(ADSControl::instance(game.engine()))
+        << "the ad controller started in the boot scene";
+    EXPECT_EQ(ADSControl::instance(game.engine())->object().name(), "Ads");
 }
 
 TEST(SceneFlow, TheBootSplashShownAgainLeavesAtOnceAndKeepsTheFirstAdController) {
     GameHarness game;
     game.frames(181);
     ASSERT_EQ(game.scenes().activeName(), "MainMenu");
-    const ADSControl* first = ADSControl::Instance.get();
+    const ADSControl* first = ADSControl::instance(game.engine());
     game.scenes().load("Boot");
     game.frames(1);
     ASSERT_EQ(game.scenes().activeName(), "Boot");
     game.frames(1);
     EXPECT_EQ(game.scenes().activeName(), "MainMenu") << "asked for during its start";
-    EXPECT_EQ(ADSControl::Instance.get(), first);
+    EXPECT_EQ(ADSControl::instance(game.engine()), first);
 }
 
 TEST(SceneFlow, TheBreakLeadsToTheTitleCardAndTheTitleCardToTheMenu) {
@@ -81,7 +82,7 @@ TEST(SceneFlow, FromTheBootSplashThroughTheMenuAndTheLoadingScreenIntoLevelOne) 
     game.component<ah::Button>("Canvas/GeneralMenu/Play").click();
     ads.forget();
     game.component<ah::Button>("Canvas/LevelsPanel/Level1").click();
-    EXPECT_EQ(MainMenuScript::levelToLoad, 1);
+    EXPECT_EQ(MainMenuScript::classWide(game.engine()).levelToLoad, 1);
     game.frames(1);
     ASSERT_EQ(game.scenes().activeName(), "Loading");
     EXPECT_EQ(ads.bannerShows(), 1);

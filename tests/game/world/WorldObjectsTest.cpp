@@ -19,13 +19,12 @@ namespace {
 
 using game::MinimapCameraScript;
 
+MinimapCameraScript::ClassWide& floors(GameHarness& game) {
+    return MinimapCameraScript::classWide(game.engine());
+}
+
 class World : public ::testing::Test {
 protected:
-    void SetUp() override {
-        MinimapCameraScript::playerFloor = 1;
-        MinimapCameraScript::enemyFloor = 1;
-        game::ControlTypeScript::currentControlType = game::ControlTypeScript::kSwipe;
-    }
     void load(const std::string& extra) {
         h.loadScene("1", playerRoom(extra));
         h.frames(3);
@@ -47,17 +46,17 @@ const std::string kZones = R"(
 
 TEST_F(World, FloorZonesSetTheFloorOfWhoeverEntersLast) {
     load(kZones);
-    EXPECT_EQ(MinimapCameraScript::playerFloor, 1) << "the player starts in zone 1";
+    EXPECT_EQ(floors(h).playerFloor, 1) << "the player starts in zone 1";
     h.object("Walker").transform().setPosition({20, 0.5f, 0});
     h.frames(2);
-    EXPECT_EQ(MinimapCameraScript::enemyFloor, 3);
-    EXPECT_EQ(MinimapCameraScript::playerFloor, 1);
+    EXPECT_EQ(floors(h).enemyFloor, 3);
+    EXPECT_EQ(floors(h).playerFloor, 1);
     h.object("Player").transform().setPosition({10, 0.02f, 0});
     h.frames(2);
-    EXPECT_EQ(MinimapCameraScript::playerFloor, 2);
+    EXPECT_EQ(floors(h).playerFloor, 2);
     h.object("Player").transform().setPosition({0, 0.02f, 8});
     h.frames(2);
-    EXPECT_EQ(MinimapCameraScript::playerFloor, 2) << "leaving a zone changes nothing";
+    EXPECT_EQ(floors(h).playerFloor, 2) << "leaving a zone changes nothing";
 }
 
 struct MarkCase {
@@ -72,8 +71,8 @@ class MinimapMarks : public World, public ::testing::WithParamInterface<MarkCase
 TEST_P(MinimapMarks, ShowWhetherTheEnemyIsAboveOrBelow) {
     load(kZones);
     h.object("Walker").transform().setPosition({40, 0.5f, 5});
-    MinimapCameraScript::playerFloor = GetParam().player;
-    MinimapCameraScript::enemyFloor = GetParam().enemy;
+    floors(h).playerFloor = GetParam().player;
+    floors(h).enemyFloor = GetParam().enemy;
     h.frames(1);
     EXPECT_EQ(h.object("Higher").activeSelf(), GetParam().higher);
     EXPECT_EQ(h.object("Lower").activeSelf(), GetParam().lower);
@@ -100,14 +99,33 @@ TEST_F(World, TheMinimapFollowsThePlayerFromAboveWithoutTurning) {
     EXPECT_EQ(h.object("MapCamera").transform().rotation(), rotation);
 }
 
-TEST_F(World, ANewLevelShowsTheFloorsTheLastOneLeftUntilAZoneIsEntered) {
-    // The last level ended with the enemy a floor up; this one has no floor zones.
-    MinimapCameraScript::enemyFloor = 2;
-    load(R"({ "name": "Higher" }, { "name": "Lower" }, { "name": "EnemyArrow", "position": [7, 2, 7] },
-            { "name": "MapCamera", "components": [ { "type": "MinimapCameraScript", "higherFloorMark": "Higher", "lowerFloorMark": "Lower" } ] })");
+// A level with a minimap and no floor zones.
+const std::string kNoZones =
+    R"({ "name": "Higher" }, { "name": "Lower" }, { "name": "EnemyArrow", "position": [7, 2, 7] },
+    { "name": "MapCamera", "components": [ { "type": "MinimapCameraScript", "higherFloorMark": "Higher", "lowerFloorMark": "Lower" } ] })";
+
+TEST_F(World, WithinARunANewLevelShowsTheFloorsTheLastOneLeftUntilAZoneIsEntered) {
+    load(kZones);
+    h.object("Walker").transform().setPosition({20, 0.5f, 0});
+    h.frames(2);
+    ASSERT_EQ(floors(h).enemyFloor, 3) << "the level ends with the enemy two floors up";
+    h.loadScene("2", playerRoom(kNoZones));
+    h.frames(3);
     EXPECT_TRUE(h.object("Higher").activeSelf());
     EXPECT_EQ(h.object("Higher").transform().position(), Vec3(7, 2, 7));
     EXPECT_FALSE(h.object("Lower").activeSelf());
+}
+
+TEST_F(World, ANewRunStartsWithThePlayerAndTheEnemyOnTheFirstFloor) {
+    load(kZones);
+    h.object("Walker").transform().setPosition({20, 0.5f, 0});
+    h.frames(2);
+    ASSERT_EQ(floors(h).enemyFloor, 3);
+    GameHarness next;
+    next.loadScene("1", playerRoom(kNoZones));
+    next.frames(3);
+    EXPECT_FALSE(next.object("Higher").activeSelf());
+    EXPECT_FALSE(next.object("Lower").activeSelf());
 }
 
 // --- Breakable glass -------------------------------------------------------------------------
@@ -200,7 +218,8 @@ TEST_F(World, AHidingPlaceShowsItsViewAsPlacedAndTurnsItBySensitivity) {
     EXPECT_FLOAT_EQ(place.lookSensitivity, 4.9f);
     h.frames(1);
     EXPECT_NEAR(viewYaw(h), 30.0f - 0.245f, 1e-3f) << "swipe: 4.9 / 20 degrees, to the right";
-    game::ControlTypeScript::currentControlType = game::ControlTypeScript::kJoystick;
+    game::ControlTypeScript::classWide(h.engine()).currentControlType =
+        game::ControlTypeScript::kJoystick;
     h.input().setTouchAxis("Horizontal1", 0.0f);
     h.input().setAxis("Horizontal1", 1.0f);
     h.frames(1);

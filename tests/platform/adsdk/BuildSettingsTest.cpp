@@ -126,10 +126,13 @@ TEST_F(BuildSettingsFiles, ThatAreNotJsonGiveTheParsersText) {
     EXPECT_NE(error.find("parse"), std::string::npos) << error;
 }
 
-TEST_F(BuildSettingsFiles, ThatAreMissingSaySo) {
+TEST_F(BuildSettingsFiles, ThatAreMissingOrNotFilesSaySo) {
     BuildSettings s;
     EXPECT_EQ(readBuildSettings("/nonexistent/build.json", s),
-              "/nonexistent/build.json: cannot be read");
+              "/nonexistent/build.json: cannot be read: No such file or directory");
+    // A folder in the file's place once stopped the game with an uncaught stream error.
+    const std::filesystem::path folder = std::filesystem::temp_directory_path();
+    EXPECT_EQ(readBuildSettings(folder, s), folder.string() + ": cannot be read: is a folder");
 }
 
 } // namespace

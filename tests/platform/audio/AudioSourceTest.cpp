@@ -179,6 +179,26 @@ TEST_P(AudioSourceTest, ManyOneShotsGiveWayOldestFirst) {
     EXPECT_TRUE(audio.outputPlaying(s) || !GetParam()) << "the main clip kept its voice";
 }
 
+TEST_P(AudioSourceTest, EverySoundThatBeginsIsToldWithItsClipPlaceAndVolume) {
+    std::vector<std::string> heard;
+    SoundStarted last;
+    const int id = audio.addStartListener([&](const SoundStarted& s) {
+        heard.emplace_back(s.clip);
+        last = s;
+    });
+    AudioSource& s = speaker(R"(, "volume": 0.5)");
+    s.play();
+    std::string error;
+    s.playOneShot(audio.clip("tenth", error), 0.5f);
+    EXPECT_EQ(heard, (std::vector<std::string>{"half", "tenth"}));
+    EXPECT_EQ(last.position, Vec3(3.0f, 0.0f, 0.0f));
+    EXPECT_TRUE(last.spatial);
+    EXPECT_FLOAT_EQ(last.volume, 0.25f);
+    audio.removeStartListener(id);
+    s.play();
+    EXPECT_EQ(heard.size(), 2u) << "no longer listening";
+}
+
 INSTANTIATE_TEST_SUITE_P(Outputs, AudioSourceTest, ::testing::Values(true, false),
                          [](const auto& info) {
                              return info.param ? "OpenAlNullOutput" : "Silent";

@@ -19,6 +19,15 @@ TEST(WavReader, ReadsSixteenBitMono) {
     EXPECT_DOUBLE_EQ(clip->duration(), 4.0 / 8000.0);
 }
 
+// The clip reader reads files the way the other readers do: what is not a file is refused.
+TEST(WavReader, AFolderOrADeviceIsNotAClip) {
+    for (const char* path : {"/tmp", "/dev/zero"}) {
+        std::string error;
+        EXPECT_FALSE(loadWav(path, "x", error));
+        EXPECT_TRUE(error.starts_with("cannot be read: is a")) << error;
+    }
+}
+
 TEST(WavReader, ReadsEightBitStereoPastOtherChunks) {
     WavSpec wav;
     wav.channels = 2;

@@ -3,146 +3,110 @@
 #include "platform/input/InputNames.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 namespace ah {
 namespace {
 
 using namespace ah::input;
+using Outcome = BindResult::Outcome;
 
-struct AxisCase {
+TEST(InputBindings, ShipWithTheKeysTheHelpWindowNames) {
+    const InputBindings b;
+    EXPECT_EQ(b.key(InputBindings::kMoveForward, BindingSlot::Keyboard), "w");
+    EXPECT_EQ(b.key(kJump, BindingSlot::Keyboard), "space");
+    EXPECT_EQ(b.key(kJump, BindingSlot::Gamepad), "gamepad a");
+    EXPECT_EQ(b.key(kRun, BindingSlot::Keyboard), "left shift");
+    EXPECT_EQ(b.key(kPause, BindingSlot::Gamepad), "gamepad start");
+    EXPECT_EQ(b.key(kTasks, BindingSlot::Keyboard), "t");
+    EXPECT_EQ(b.key(kHelp, BindingSlot::Keyboard), "f1");
+    EXPECT_EQ(b.key(kTasks, BindingSlot::Gamepad), "");
+    const std::vector<std::string_view> run = b.keysOf(kRun);
+    EXPECT_EQ(run, (std::vector<std::string_view>{"left shift", "gamepad leftshoulder",
+                                                  "gamepad leftstick"}));
+}
+
+struct RefusalCase {
     const char* what;
-    std::vector<std::string> held;
-    Vec2 leftStick;
-    float horizontal;
-    float vertical;
-    friend void PrintTo(const AxisCase& c, std::ostream* os) { *os << c.what; }
+    std::string_view action;
+    BindingSlot slot;
+    std::string_view key;
+    Outcome outcome;
+    std::string_view takenBy;
+    friend void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.what; }
 };
 
-class MovementAxes : public ::testing::TestWithParam<AxisCase> {};
+class Rebinding : public ::testing::TestWithParam<RefusalCase> {};
 
-TEST_P(MovementAxes, ComeFromKeysAndTheLeftStick) {
-    const AxisCase& c = GetParam();
-    DeviceState devices;
-    for (const std::string& key : c.held) {
-        devices.keys[key].press();
+TEST_P(Rebinding, RefusesAKeyThatIsInUseAndKeepsTheOldOne) {
+    const RefusalCase& c = GetParam();
+    InputBindings b;
+    const std::string before = b.key(c.action, c.slot);
+    const BindResult result = b.bind(c.action, c.slot, c.key);
+    EXPECT_EQ(result.outcome, c.outcome);
+    EXPECT_EQ(result.takenBy, c.takenBy);
+    if (c.outcome == Outcome::Bound) {
+        EXPECT_EQ(b.key(c.action, c.slot), c.key);
+    } else {
+        EXPECT_EQ(b.key(c.action, c.slot), before) << "a refusal changes nothing";
     }
-    devices.gamepads.push_back({c.leftStick, Vec2(0.0f)});
-    InputSource out;
-    AxisValues touch;
-    bindings::mapDevices(devices, out, touch);
-    EXPECT_NEAR(out.axis(kHorizontal), c.horizontal, 1e-5f);
-    EXPECT_NEAR(out.axis(kVertical), c.vertical, 1e-5f);
-    EXPECT_TRUE(touch.empty()) << "movement never reaches the touch controls' look";
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, MovementAxes,
+    Table, Rebinding,
     ::testing::Values(
-        AxisCase{"nothing", {}, {0.0f, 0.0f}, 0.0f, 0.0f},
-        AxisCase{"W forward", {"w"}, {0.0f, 0.0f}, 0.0f, 1.0f},
-        AxisCase{"S back", {"s"}, {0.0f, 0.0f}, 0.0f, -1.0f},
-        AxisCase{"A left", {"a"}, {0.0f, 0.0f}, -1.0f, 0.0f},
-        AxisCase{"D right, arrow up", {"d", "up"}, {0.0f, 0.0f}, 1.0f, 1.0f},
-        AxisCase{"left and right cancel", {"a", "right"}, {0.0f, 0.0f}, 0.0f, 0.0f},
-        AxisCase{"d-pad", {"gamepad dpleft", "gamepad dpdown"}, {0.0f, 0.0f}, -1.0f, -1.0f},
-        AxisCase{"stick inside the dead zone", {}, {0.15f, -0.1f}, 0.0f, 0.0f},
-        AxisCase{"stick at the dead zone's edge", {}, {0.2f, 0.0f}, 0.0f, 0.0f},
-        AxisCase{"stick past the dead zone, rescaled", {}, {0.6f, 0.0f}, 0.5f, 0.0f},
-        AxisCase{"stick at full tilt", {}, {0.0f, 1.0f}, 0.0f, 1.0f},
-        AxisCase{"stick diagonal keeps its direction", {}, {0.6f, 0.8f}, 0.6f, 0.8f},
-        AxisCase{"the larger of key and stick wins", {"a"}, {0.6f, 0.0f}, -1.0f, 0.0f},
-        AxisCase{"a small key-free tilt", {}, {-0.28f, 0.0f}, -0.1f, 0.0f}));
+        RefusalCase{"a free key", kJump, BindingSlot::Keyboard, "j", Outcome::Bound, ""},
+        RefusalCase{"its own key again", kUse, BindingSlot::Keyboard, "e", Outcome::Bound, ""},
+        RefusalCase{"no key at all", kEat, BindingSlot::Keyboard, "", Outcome::Bound, ""},
+        RefusalCase{"another action's key", kJump, BindingSlot::Keyboard, "e", Outcome::Taken,
+                    kUse},
+        RefusalCase{"an arrow, which stays with movement", kJump, BindingSlot::Keyboard, "up",
+                    Outcome::Taken, InputBindings::kMoveForward},
+        RefusalCase{"another action's pad button", kHide, BindingSlot::Gamepad, "gamepad a",
+                    Outcome::Taken, kJump},
+        RefusalCase{"the left stick's click, which runs", kUse, BindingSlot::Gamepad,
+                    "gamepad leftstick", Outcome::Taken, kRun},
+        RefusalCase{"the back key", kPause, BindingSlot::Keyboard, "escape", Outcome::Reserved, ""},
+        RefusalCase{"Tab, which catches the mouse", kRun, BindingSlot::Keyboard, "tab",
+                    Outcome::Reserved, ""},
+        RefusalCase{"the pad's Back", kPause, BindingSlot::Gamepad, "gamepad back",
+                    Outcome::Reserved, ""},
+        RefusalCase{"a pad button on the keyboard", kJump, BindingSlot::Keyboard, "gamepad y",
+                    Outcome::WrongDevice, ""},
+        RefusalCase{"a key on the pad", kJump, BindingSlot::Gamepad, "k", Outcome::WrongDevice, ""},
+        RefusalCase{"movement on the pad", InputBindings::kMoveLeft, BindingSlot::Gamepad,
+                    "gamepad x", Outcome::NoSlot, ""},
+        RefusalCase{"an action that does not exist", "Fly", BindingSlot::Keyboard, "k",
+                    Outcome::NoSlot, ""}));
 
-TEST(InputBindings, DeadZoneIsRadial) {
-    // Each component alone is inside the zone; together the stick is tilted past it.
-    const Vec2 v = bindings::applyDeadZone({0.17f, 0.17f});
-    EXPECT_GT(glm::length(v), 0.0f);
-    EXPECT_NEAR(v.x, v.y, 1e-6f);
-    EXPECT_EQ(bindings::applyDeadZone({0.1f, 0.1f}), Vec2(0.0f));
-    EXPECT_NEAR(glm::length(bindings::applyDeadZone({1.2f, 0.0f})), 1.0f, 1e-6f);
+TEST(InputBindings, AKeyGivenUpIsFreeForAnotherAction) {
+    InputBindings b;
+    ASSERT_FALSE(b.bind(kEat, BindingSlot::Keyboard, "e"));
+    ASSERT_TRUE(b.bind(kUse, BindingSlot::Keyboard, "r"));
+    EXPECT_TRUE(b.bind(kEat, BindingSlot::Keyboard, "e"));
+    b.reset();
+    EXPECT_EQ(b.key(kUse, BindingSlot::Keyboard), "e");
+    EXPECT_EQ(b.key(kEat, BindingSlot::Keyboard), "q");
 }
 
-TEST(InputBindings, MouseLookFeedsBothLookLayersAlike) {
-    DeviceState devices;
-    devices.mouseLook = true;
-    devices.lookMotion = {25.0f, -10.0f};
-    InputSource out;
-    AxisValues touch;
-    bindings::mapDevices(devices, out, touch);
-    EXPECT_NEAR(out.axis(kHorizontal1), 25.0f * bindings::kMouseLookPerPixel, 1e-6f);
-    EXPECT_NEAR(out.axis(kVertical1), -10.0f * bindings::kMouseLookPerPixel, 1e-6f);
-    // The swipe scheme divides by 20: the same mouse movement turns the same amount.
-    EXPECT_NEAR(touch.at(std::string(kHorizontal1)) / 20.0f, out.axis(kHorizontal1), 1e-6f);
-    EXPECT_NEAR(touch.at(std::string(kVertical1)) / 20.0f, out.axis(kVertical1), 1e-6f);
-    // At the default sensitivity of 4.9 a pixel turns about a fifth of a degree.
-    EXPECT_NEAR(4.9f * bindings::kMouseLookPerPixel, 0.2f, 0.01f);
-}
-
-TEST(InputBindings, TheRightStickLooksInBothLayersPastItsDeadZone) {
-    DeviceState devices;
-    devices.gamepads.push_back({Vec2(0.0f), {1.0f, 0.1f}});
-    InputSource out;
-    AxisValues touch;
-    bindings::mapDevices(devices, out, touch);
-    const Vec2 expected = bindings::applyDeadZone({1.0f, 0.1f}) * bindings::kStickLook;
-    EXPECT_NEAR(out.axis(kHorizontal1), expected.x, 1e-6f);
-    EXPECT_NEAR(out.axis(kVertical1), expected.y, 1e-6f);
-    EXPECT_NEAR(touch.at(std::string(kHorizontal1)), expected.x * 20.0f, 1e-5f);
-
-    devices.gamepads[0].right = {0.1f, -0.1f};
-    bindings::mapDevices(devices, out, touch);
-    EXPECT_EQ(out.axis(kHorizontal1), 0.0f);
-    EXPECT_TRUE(touch.empty());
-}
-
-struct ButtonCase {
-    const char* key;
-    std::string_view button;
-};
-
-TEST(InputBindings, KeysAndGamepadButtonsPressTheVirtualButtons) {
-    const ButtonCase cases[] = {{"space", kJump},     {"gamepad a", kJump},
-                                {"e", kUse},          {"gamepad x", kUse},
-                                {"left shift", kRun}, {"gamepad leftshoulder", kRun},
-                                {"f", kThrow},        {"gamepad rightshoulder", kThrow},
-                                {"q", kEat},          {"gamepad y", kEat},
-                                {"h", kHide},         {"gamepad b", kHide},
-                                {"p", kPause},        {"gamepad start", kPause}};
-    for (const ButtonCase& c : cases) {
-        DeviceState devices;
-        devices.keys[c.key].press();
-        InputSource out;
-        AxisValues touch;
-        bindings::mapDevices(devices, out, touch);
-        ASSERT_EQ(out.buttons().count(std::string(c.button)), 1u) << c.key;
-        const SourceButton b = out.buttons().at(std::string(c.button));
-        EXPECT_TRUE(b.held && b.wentDown) << c.key;
-        EXPECT_EQ(out.buttons().size(), 1u) << c.key << " presses only " << c.button;
+TEST(InputBindings, ListEveryActionOnceWithTheDefaultKeysUnique) {
+    std::set<std::string_view> seen;
+    for (std::string_view action : InputBindings::actions()) {
+        EXPECT_TRUE(seen.insert(action).second) << action;
+        EXPECT_TRUE(InputBindings::hasSlot(action, BindingSlot::Keyboard)) << action;
     }
-}
-
-TEST(InputBindings, EscBackKeyAndGamepadBackAreAllTheKeyEscape) {
-    for (const char* key : {"escape", "ac back", "gamepad back"}) {
-        DeviceState devices;
-        devices.keys[key].press();
-        InputSource out;
-        AxisValues touch;
-        bindings::mapDevices(devices, out, touch);
-        ASSERT_EQ(out.keys().count(std::string(kEscape)), 1u) << key;
-        EXPECT_TRUE(out.keys().at(std::string(kEscape)).wentDown) << key;
+    EXPECT_EQ(seen.size(), 13u);
+    // The shipped keys must not clash among themselves: rebinding each to itself works.
+    InputBindings b;
+    for (std::string_view action : InputBindings::actions()) {
+        for (BindingSlot slot : {BindingSlot::Keyboard, BindingSlot::Gamepad}) {
+            if (InputBindings::hasSlot(action, slot)) {
+                const std::string key = b.key(action, slot);
+                EXPECT_TRUE(b.bind(action, slot, "")) << action;
+                EXPECT_TRUE(b.bind(action, slot, key)) << action << " " << key;
+            }
+        }
     }
-}
-
-TEST(InputBindings, TheLeftButtonThrowsOnlyWhileTheMouseLooks) {
-    DeviceState devices;
-    devices.keys["mouse left"].press();
-    InputSource out;
-    AxisValues touch;
-    bindings::mapDevices(devices, out, touch);
-    EXPECT_EQ(out.buttons().count(std::string(kThrow)), 0u) << "a free cursor clicks the interface";
-    devices.mouseLook = true;
-    bindings::mapDevices(devices, out, touch);
-    EXPECT_TRUE(out.buttons().at(std::string(kThrow)).held);
 }
 
 } // namespace

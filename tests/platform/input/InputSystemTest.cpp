@@ -164,5 +164,95 @@ TEST_F(InputSystemTest, NotANumberNeverReachesTheGame) {
     EXPECT_EQ(input.axis(kVertical), 0.0f);
 }
 
+// Polls after the input, as the interface does, and takes every press of the back key.
+class BackTaker final : public EngineSystem {
+public:
+    explicit BackTaker(InputSystem& input) : input_(input) {}
+    void onPollEvents() override {
+        if (on && input_.interfaceKey(kEscape).down) {
+            ++taken;
+            input_.takeKey(kEscape);
+        }
+    }
+    bool on = true;
+    int taken = 0;
+
+private:
+    InputSystem& input_;
+};
+
+TEST_F(InputSystemTest, AKeyTheInterfaceTookIsHiddenFromTheGameUntilLetGo) {
+    auto& taker = h.engine().addSystem<BackTaker>(input);
+    input.script().pressKey(kEscape);
+    h.frames(1);
+    EXPECT_EQ(taker.taken, 1);
+    EXPECT_FALSE(input.keyDown(kEscape));
+    EXPECT_FALSE(input.key(kEscape));
+    h.frames(1);
+    EXPECT_FALSE(input.key(kEscape)) << "still held, still the interface's";
+    EXPECT_TRUE(input.interfaceKey(kEscape).held);
+    input.script().releaseKey(kEscape);
+    h.frames(1);
+    EXPECT_FALSE(input.keyUp(kEscape));
+    taker.on = false;
+    input.script().pressKey(kEscape);
+    h.frames(1);
+    EXPECT_TRUE(input.keyDown(kEscape)) << "the next press is the game's again";
+}
+
+TEST_F(InputSystemTest, TheLastDeviceUsedFollowsFingersKeysTheMouseAndPads) {
+    EXPECT_EQ(input.lastUsed(), InputKind::None);
+    input.script().setPointer(3, {100.0f, 100.0f}, true);
+    h.frames(1);
+    EXPECT_EQ(input.lastUsed(), InputKind::Touch);
+    input.script().liftPointer(3);
+    h.frames(2);
+    EXPECT_EQ(input.lastUsed(), InputKind::Touch) << "nothing else was used since";
+    input.script().tapKey("w");
+    h.frames(1);
+    EXPECT_EQ(input.lastUsed(), InputKind::KeyboardMouse);
+    input.script().tapKey("gamepad a");
+    h.frames(1);
+    EXPECT_EQ(input.lastUsed(), InputKind::Gamepad);
+    input.script().setPointer(Pointer::kMouse, {10.0f, 10.0f}, false);
+    h.frames(1);
+    input.script().setPointer(Pointer::kMouse, {30.0f, 10.0f}, false);
+    h.frames(1);
+    EXPECT_EQ(input.lastUsed(), InputKind::KeyboardMouse) << "the mouse moved";
+}
+
+TEST_F(InputSystemTest, FocusIsLostWhileTheFocusKeyIsHeld) {
+    h.frames(1);
+    EXPECT_TRUE(input.hasFocus());
+    input.script().pressKey(kFocusLost);
+    h.frames(1);
+    EXPECT_FALSE(input.hasFocus());
+    EXPECT_TRUE(input.keyDown(kFocusLost)) << "the frame the focus goes";
+    EXPECT_EQ(input.lastUsed(), InputKind::None) << "losing focus is no use of a device";
+    input.script().releaseKey(kFocusLost);
+    h.frames(1);
+    EXPECT_TRUE(input.hasFocus());
+}
+
+TEST_F(InputSystemTest, TheMouseLooksWhileWantedNotPausedAndFocusedAndNotAfterALoad) {
+    h.frames(1);
+    EXPECT_FALSE(input.mouseCaptured());
+    input.setMouseCaptured(true);
+    h.frames(1);
+    EXPECT_TRUE(input.mouseCaptured());
+    h.engine().time().setTimeScale(0.0f);
+    EXPECT_FALSE(input.mouseCaptured()) << "paused, the windows need the cursor";
+    EXPECT_TRUE(input.mouseCaptureWanted());
+    h.engine().time().setTimeScale(1.0f);
+    input.script().pressKey(kFocusLost);
+    h.frames(1);
+    EXPECT_FALSE(input.mouseCaptured());
+    input.script().releaseKey(kFocusLost);
+    h.frames(1);
+    EXPECT_TRUE(input.mouseCaptured());
+    h.loadScene("next", R"({"objects": []})");
+    EXPECT_FALSE(input.mouseCaptureWanted()) << "a new scene starts with the mouse free";
+}
+
 } // namespace
 } // namespace ah::test

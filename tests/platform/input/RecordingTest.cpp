@@ -10,6 +10,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace ah::test {
@@ -198,13 +199,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "is not an input recording"},
         BadFile{"cut inside the header", [](std::string b) { return b.substr(0, 12); },
                 "is truncated: it ends inside its header"},
-        BadFile{"a newer version", [](std::string b) { return withVersion(b, 2); },
-                "format version 2; this build reads version 1"},
-        BadFile{"an older version", [](std::string b) { return withVersion(b, 0); },
-                "format version 0; this build reads version 1"},
-        BadFile{"without its closing mark", [](std::string b) { return b.substr(0, b.size() - 5); },
+        BadFile{"a newer version", [](std::string b) { return withVersion(b, 3); },
+                "format version 3; this build reads version 2"},
+        BadFile{"an older version", [](std::string b) { return withVersion(b, 1); },
+                "format version 1; this build reads version 2"},
+        BadFile{"without its closing mark", [](std::string b) { return b.substr(0, b.size() - 9); },
                 "is truncated: it ends after 40 frames without its closing mark"},
-        BadFile{"cut inside a frame", [](std::string b) { return b.substr(0, b.size() - 9); },
+        BadFile{"cut inside a frame", [](std::string b) { return b.substr(0, b.size() - 13); },
                 "is truncated: it ends inside frame 40"},
         BadFile{"cut inside the closing mark",
                 [](std::string b) { return b.substr(0, b.size() - 2); },
@@ -213,16 +214,49 @@ INSTANTIATE_TEST_SUITE_P(
                 "there are bytes after its closing mark"},
         BadFile{"a wrong frame count",
                 [](std::string b) {
-                    b.replace(b.size() - 4, 1, 1, static_cast<char>(41));
+                    b.replace(b.size() - 8, 1, 1, static_cast<char>(41));
                     return b;
                 },
                 "its closing mark counts 41 frames, but it holds 40"},
+        // Once a flipped byte that still read as input replayed another run without a word.
+        BadFile{"a byte changed in a frame's time",
+                [](std::string b) {
+                    const std::size_t at = recording::kHeaderSize + 5;
+                    b.replace(at, 1, 1, static_cast<char>(b[at] ^ 0x01));
+                    return b;
+                },
+                "is damaged: its checksum does not match its bytes"},
+        BadFile{"a changed checksum",
+                [](std::string b) {
+                    b.replace(b.size() - 1, 1, 1, static_cast<char>(b.back() ^ 0x01));
+                    return b;
+                },
+                "is damaged: its checksum does not match its bytes"},
         BadFile{"a broken frame mark",
                 [](std::string b) {
                     b.replace(recording::kHeaderSize, 1, "X");
                     return b;
                 },
                 "is damaged at frame 1: it does not start with a frame mark"}));
+
+// A folder once aborted the replay, /dev/zero grew it to a gigabyte first, a pipe hung it.
+TEST(Recording, WhatIsNotAFileIsRefusedAtOnce) {
+    const auto pipe = tempFile("pipe");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    struct Case {
+        std::filesystem::path path;
+        const char* error;
+    };
+    const Case cases[] = {{std::filesystem::temp_directory_path(), "is a folder"},
+                          {"/dev/zero", "is a device, not a file"},
+                          {pipe, "is a pipe, not a file"}};
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(InputReplay::load(c.path, error));
+        EXPECT_EQ(error, "cannot read the input recording " + c.path.string() + ": " + c.error);
+    }
+    std::filesystem::remove(pipe);
+}
 
 TEST(Recording, AFrameRoundTripsThroughTheFormat) {
     InputFrame f;

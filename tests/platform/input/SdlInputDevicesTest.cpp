@@ -150,5 +150,114 @@ TEST_F(SdlDevices, FingersBecomePointersInBottomLeftPixels) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+TEST_F(SdlDevices, TheGameCatchesAndFreesTheMouseAndTabFlipsItOnlyWhileRunning) {
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.xrel = 10;
+    input.setMouseCaptured(true);
+    h.frames(1);
+    EXPECT_TRUE(input.mouseCaptured());
+    push(motion);
+    h.frames(1);
+    EXPECT_GT(input.axis(kHorizontal1), 0.0f);
+
+    key(SDL_SCANCODE_TAB, true);
+    key(SDL_SCANCODE_TAB, false);
+    h.frames(1);
+    EXPECT_FALSE(input.mouseCaptured()) << "Tab frees it";
+    EXPECT_FALSE(input.mouseCaptureWanted());
+
+    h.engine().time().setTimeScale(0.0f);
+    key(SDL_SCANCODE_TAB, true);
+    key(SDL_SCANCODE_TAB, false);
+    h.frames(1);
+    h.engine().time().setTimeScale(1.0f);
+    h.frames(1);
+    EXPECT_FALSE(input.mouseCaptured()) << "a Tab while paused changes nothing for later";
+    input.setMouseCaptured(true);
+    h.frames(1);
+    EXPECT_TRUE(input.mouseCaptured());
+}
+
+TEST_F(SdlDevices, LosingTheWindowsFocusHoldsTheFocusKeyAndLetsKeysGo) {
+    key(SDL_SCANCODE_W, true);
+    h.frames(1);
+    SDL_Event window{};
+    window.type = SDL_WINDOWEVENT;
+    window.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    push(window);
+    h.frames(1);
+    EXPECT_FALSE(input.hasFocus());
+    EXPECT_TRUE(input.keyDown(kFocusLost));
+    EXPECT_EQ(input.axis(kVertical), 0.0f) << "W's release was sent to the other window";
+    window.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    push(window);
+    h.frames(1);
+    EXPECT_TRUE(input.hasFocus());
+    SDL_Event app{};
+    app.type = SDL_APP_WILLENTERBACKGROUND;
+    push(app);
+    h.frames(1);
+    EXPECT_FALSE(input.hasFocus()) << "a phone app going to the background";
+    app.type = SDL_APP_DIDENTERFOREGROUND;
+    push(app);
+    h.frames(1);
+    EXPECT_TRUE(input.hasFocus());
+}
+
+TEST_F(SdlDevices, ACapturedKeyAnswersTheWaitAndReachesNothingElse) {
+    input.captureKey(BindingSlot::Keyboard);
+    padButton(SDL_CONTROLLER_BUTTON_Y, true);
+    key(SDL_SCANCODE_E, true);
+    h.frames(1);
+    EXPECT_EQ(input.takeCapturedKey(), std::optional<std::string>("e"));
+    EXPECT_FALSE(input.takeCapturedKey()) << "given once";
+    EXPECT_FALSE(input.button(kUse)) << "the answer does not also act";
+    EXPECT_TRUE(input.button(kEat)) << "the pad's Y is no keyboard key: it acts";
+    h.frames(1);
+    EXPECT_FALSE(input.button(kUse));
+    key(SDL_SCANCODE_E, false);
+    h.frames(1);
+    key(SDL_SCANCODE_E, true);
+    h.frames(1);
+    EXPECT_TRUE(input.buttonDown(kUse)) << "let go and pressed again, E uses";
+
+    input.captureKey(BindingSlot::Gamepad);
+    key(SDL_SCANCODE_ESCAPE, true);
+    h.frames(1);
+    EXPECT_EQ(input.takeCapturedKey(), std::optional<std::string>("escape")) << "Esc cancels";
+    EXPECT_FALSE(input.keyDown(kEscape));
+    EXPECT_FALSE(input.capturing());
+}
+
+TEST_F(SdlDevices, TheAThatClosesAMenuDoesNotAlsoJump) {
+    input.setMenuUp(true);
+    padButton(SDL_CONTROLLER_BUTTON_A, true);
+    h.frames(1);
+    EXPECT_TRUE(input.buttonDown(kSubmit));
+    EXPECT_FALSE(input.button(kJump));
+    input.setMenuUp(false); // the window it pressed closed
+    h.frames(1);
+    EXPECT_FALSE(input.button(kJump));
+    EXPECT_FALSE(input.button(kSubmit));
+    padButton(SDL_CONTROLLER_BUTTON_A, false);
+    h.frames(1);
+    padButton(SDL_CONTROLLER_BUTTON_A, true);
+    h.frames(1);
+    EXPECT_TRUE(input.buttonDown(kJump)) << "pressed again in play, A jumps";
+}
+
+TEST_F(SdlDevices, AHeldArrowStepsThroughAMenuAgainAndAgain) {
+    key(SDL_SCANCODE_DOWN, true);
+    int steps = 0;
+    for (int i = 0; i < 60; ++i) { // a second of 60 frames
+        h.frames(1);
+        steps += input.buttonDown(kNavigateDown) ? 1 : 0;
+    }
+    // At once, then past 0.4 s about every 0.12 s.
+    EXPECT_GE(steps, 6);
+    EXPECT_LE(steps, 8);
+}
+
 } // namespace
 } // namespace ah::test

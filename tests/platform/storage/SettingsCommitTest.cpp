@@ -93,7 +93,7 @@ TEST_F(SettingsCommits, ChangesAreWrittenBeforeASceneIsUnloaded) {
     EXPECT_EQ(fileValue(file(), "Language"), "int 4");
 }
 
-TEST_F(SettingsCommits, AWriteThatFailsIsLoggedOnceAndTriedAgainEachFrameUntilItLands) {
+TEST_F(SettingsCommits, AWriteThatFailsIsLoggedOnceAndTriedAgainNowAndThenUntilItLands) {
     store->setInt("Language", 1);
     h.frames(1);
     h.object("A").getComponent<FrameWriter>()->setEnabled(false);
@@ -109,23 +109,25 @@ TEST_F(SettingsCommits, AWriteThatFailsIsLoggedOnceAndTriedAgainEachFrameUntilIt
     h.frames(1);
 
     EXPECT_EQ(store->commitCount(), commits);
+    EXPECT_TRUE(store->cannotSave());
     EXPECT_EQ(linesStartingWith("Settings not saved to"), 1);
-    EXPECT_TRUE(h.engine().log().contains(
-        "Settings not saved to \"" + file().string() +
-        "\" (database is locked); trying again at the end of every frame"));
+    EXPECT_TRUE(h.engine().log().contains("Settings not saved to \"" + file().string() +
+                                          "\" (database is locked); trying again now and then"));
     EXPECT_TRUE(store->hasPendingChanges());
     EXPECT_EQ(store->getInt("Language"), 2) << "the game reads its own change meanwhile";
     EXPECT_EQ(fileValue(file(), "Language"), "int 1");
 
     ASSERT_TRUE(other.exec("ROLLBACK"));
     h.frames(1);
+    EXPECT_EQ(store->commitCount(), commits) << "the next attempt is not due yet";
+    h.frames(30);
     EXPECT_EQ(store->commitCount(), commits + 1);
     EXPECT_FALSE(store->hasPendingChanges());
     EXPECT_EQ(fileValue(file(), "Language"), "int 2");
     EXPECT_EQ(fileValue(file(), "Volume"), "float 0.3");
     EXPECT_EQ(fileValue(file(), "ContrType"), "int 1");
     EXPECT_TRUE(h.engine().log().contains("Settings saved to \"" + file().string() +
-                                          "\" after 4 failed attempts"));
+                                          "\" after 1 failed attempt"));
 }
 
 TEST(SettingsAtQuit, TheEngineGoingAwayWritesWhatIsPending) {

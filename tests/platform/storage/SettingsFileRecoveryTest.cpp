@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                 [](const std::filesystem::path& dir, Log&) {
                     std::filesystem::create_directory(dir / "settings.db");
                 },
-                "cannot"}),
+                "it is not a file"}),
     [](const ::testing::TestParamInfo<BadFile>& info) { return info.param.name; });
 
 TEST(SettingsFileRecovery, ASecondBadFileIsMovedAsideUnderTheNextFreeName) {
@@ -180,24 +180,37 @@ TEST(SettingsFileRecovery, AnEmptyFileIsANewStoreNotABadOne) {
     EXPECT_TRUE(store.commit());
 }
 
-TEST(SettingsFileRecovery, AMissingDataDirIsLoggedAndTheGameKeepsItsValuesInMemory) {
+TEST(SettingsFileRecovery, AMissingDataDirIsMade) {
     TempDir dir;
     Log log;
     log.setEcho(false);
     SettingsStore store(log, dir / "no" / "such" / "dir");
+    store.setInt("Language", 2);
+    EXPECT_TRUE(store.commit());
+    EXPECT_EQ(fileValue(dir / "no/such/dir/settings.db", "Language"), "int 2");
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST(SettingsFileRecovery, ADataDirThatCannotBeMadeIsLoggedAndTheGameKeepsItsValuesInMemory) {
+    TempDir dir;
+    Log log;
+    log.setEcho(false);
+    writeBytes(dir / "in the way", "a file where a folder should be");
+    SettingsStore store(log, dir / "in the way" / "dir");
     ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_TRUE(log.lines()[0].text.starts_with(
-        "Settings file \"" + (dir / "no/such/dir/settings.db").string() + "\" cannot be opened"))
-        << log.lines()[0].text;
+    EXPECT_EQ(log.lines()[0].text,
+              "Settings file \"" + (dir / "in the way/dir/settings.db").string() +
+                  "\" cannot be opened (its folder cannot be made: Not a directory); playing on "
+                  "from defaults, which cannot be saved for now; trying again now and then");
     store.setInt("Language", 2);
     EXPECT_EQ(store.getInt("Language"), 2);
     EXPECT_FALSE(store.commit());
     EXPECT_TRUE(store.hasPendingChanges());
 
-    // Once the folder exists, the next attempt writes what was kept.
-    std::filesystem::create_directories(dir / "no" / "such" / "dir");
+    // Once the folder can be made, the next attempt writes what was kept.
+    std::filesystem::remove(dir / "in the way");
     EXPECT_TRUE(store.commit());
-    EXPECT_EQ(fileValue(dir / "no/such/dir/settings.db", "Language"), "int 2");
+    EXPECT_EQ(fileValue(dir / "in the way/dir/settings.db", "Language"), "int 2");
 }
 
 } // namespace

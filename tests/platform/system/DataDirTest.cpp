@@ -53,18 +53,15 @@ TEST(DefaultDataDir, IsTheGamesFolderInTheUsersDataFolderAndIsMade) {
     }
 }
 
-TEST(PrepareDataDir, MakesMissingFoldersAndRefusesWhatCannotHoldFiles) {
+TEST(CheckDataDir, RefusesOnlyWhatIsNotAFolder) {
     TempDir dir;
     std::ofstream(dir / "a-file") << "x";
-    EXPECT_EQ(prepareDataDir(dir / "new" / "nested"), "");
-    EXPECT_TRUE(std::filesystem::is_directory(dir / "new" / "nested"));
-    EXPECT_TRUE(std::filesystem::is_empty(dir / "new" / "nested")) << "the write check cleans up";
-    EXPECT_EQ(prepareDataDir(dir.path()), "") << "an existing folder is fine";
-    EXPECT_EQ(prepareDataDir(dir / "a-file"),
+    EXPECT_EQ(checkDataDir(dir.path()), "") << "an existing folder is fine";
+    EXPECT_EQ(checkDataDir(dir / "new" / "nested"), "") << "the settings store makes it";
+    EXPECT_EQ(checkDataDir(dir / "a-file"),
               "the data dir \"" + (dir / "a-file").string() + "\" is not a directory");
-    EXPECT_EQ(prepareDataDir(dir / "a-file" / "below"), "the data dir \"" +
-                                                            (dir / "a-file/below").string() +
-                                                            "\" cannot be made: Not a directory");
+    // The settings store says why it cannot save there; the game plays on.
+    EXPECT_EQ(checkDataDir(dir / "a-file" / "below"), "");
 }
 
 } // namespace

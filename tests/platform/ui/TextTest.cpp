@@ -182,7 +182,9 @@ TEST(FontLibraries, ReportFontsThatCannotBeReadAndDrawNothing) {
     };
     const std::string prefix = "interface font not loaded, texts will not be drawn: ";
     for (const Case& c :
-         {Case{"/no/such/font.ttf", prefix + "cannot open font file /no/such/font.ttf"},
+         {Case{"/no/such/font.ttf",
+               prefix + "cannot open font file /no/such/font.ttf: No such file or directory"},
+          Case{"/tmp", prefix + "cannot open font file /tmp: is a folder"},
           Case{notAFont, prefix + notAFont.string() + " is not a TrueType font"}}) {
         Log log;
         log.setEcho(false);

@@ -3,6 +3,7 @@
 #include "platform/ui/RegisterUiComponents.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ah::test {
 
@@ -30,6 +31,10 @@ UiInputFrame UiHarness::next() {
         std::erase(held_, name);
     }
     f.buttonsHeld = held_;
+    f.steps = std::move(steps_);
+    f.submitDown = std::exchange(submit_, false);
+    f.backDown = std::exchange(back_, false);
+    steps_.clear();
     down_.clear();
     up_.clear();
     for (auto it = fingers_.begin(); it != fingers_.end();) {
@@ -78,6 +83,21 @@ void UiHarness::buttonDown(const std::string& name) {
 
 void UiHarness::buttonUp(const std::string& name) {
     up_.push_back(name);
+    frame();
+}
+
+void UiHarness::step(Vec2 direction) {
+    steps_.push_back(direction);
+    frame();
+}
+
+void UiHarness::submit() {
+    submit_ = true;
+    frame();
+}
+
+void UiHarness::back() {
+    back_ = true;
     frame();
 }
 

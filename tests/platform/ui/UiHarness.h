@@ -30,6 +30,10 @@ public:
     void tap(Vec2 at, int finger = 0);
     void buttonDown(const std::string& name);
     void buttonUp(const std::string& name);
+    // A menu step (x right, y up), Enter, or the back key, each in a frame of its own.
+    void step(Vec2 direction);
+    void submit();
+    void back();
     void setScreen(Vec2 size) { screen_ = size; }
     void setFocus(bool focus) { focus_ = focus; }
     void frame() { harness_.frames(1); }
@@ -45,6 +49,9 @@ private:
     std::vector<std::string> down_;
     std::vector<std::string> held_;
     std::vector<std::string> up_;
+    std::vector<Vec2> steps_;
+    bool submit_ = false;
+    bool back_ = false;
 };
 
 // A scene with a canvas whose units are screen pixels on the default screen, an event system,

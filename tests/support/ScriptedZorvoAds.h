@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace ah {
+namespace ah::test {
 
 // A Zorvo Ads double for tests: it notes every call and answers nothing by itself. The test
 // decides each callback; it is delivered at once, to the listener that asked for it. Each of
@@ -56,4 +56,4 @@ private:
     BannerAnchor anchor_ = BannerAnchor::BottomCenter;
 };
 
-} // namespace ah
+} // namespace ah::test

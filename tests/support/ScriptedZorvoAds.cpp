@@ -1,6 +1,6 @@
-#include "platform/adsdk/ScriptedZorvoAds.h"
+#include "tests/support/ScriptedZorvoAds.h"
 
-namespace ah {
+namespace ah::test {
 
 namespace {
 template <class L> L* find(const std::map<std::string, L*>& listeners, const std::string& key) {
@@ -154,4 +154,4 @@ bool ScriptedZorvoAds::failBanner(const std::string& message) {
     return true;
 }
 
-} // namespace ah
+} // namespace ah::test

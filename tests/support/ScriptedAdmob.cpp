@@ -1,8 +1,8 @@
-#include "platform/adsdk/ScriptedAdmob.h"
+#include "tests/support/ScriptedAdmob.h"
 
 #include <algorithm>
 
-namespace ah {
+namespace ah::test {
 
 namespace {
 
@@ -149,4 +149,4 @@ bool ScriptedAdmob::bannerVisible() const {
     });
 }
 
-} // namespace ah
+} // namespace ah::test

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace ah {
+namespace ah::test {
 
 // An AdMob double for tests: it notes every call and answers nothing by itself. The test
 // decides each callback and event; each of its calls returns whether there was someone to tell.
@@ -58,4 +58,4 @@ private:
     std::weak_ptr<InterstitialState> lastShown_;
 };
 
-} // namespace ah
+} // namespace ah::test

@@ -1,5 +1,6 @@
 #include "app/Runtime.h"
 
+#include "app/BuildSettingsText.h"
 #include "app/Components.h"
 #include "game/ClassWideValues.h"
 #include "game/menus/StoredSettings.h"
@@ -8,6 +9,7 @@
 #include "platform/adsdk/WidgetAdPresenter.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/engine/TextTable.h"
 #include "platform/input/InputNames.h"
 #include "platform/input/InputReplay.h"
 #include "platform/input/InputSystem.h"
@@ -16,7 +18,9 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/system/DataDir.h"
+#include "platform/system/GameFiles.h"
 #include "platform/system/SystemServices.h"
+#include "platform/ui/SystemFonts.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/web/WebClient.h"
 
@@ -33,12 +37,10 @@ double nowSeconds() {
     return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
 }
 
-// Clips come from --sounds-dir, or the sounds the build synthesised, then content/sounds.
+// Clips come from the synthesised sounds (or --sounds-dir), then content/sounds.
 ah::AudioDesc audioDesc(const Options& o, bool openDevice) {
     ah::AudioDesc desc;
-    desc.clipFolders = {o.soundsDir.empty() ? std::filesystem::path(AH_DEFAULT_SOUNDS_DIR)
-                                            : o.soundsDir,
-                        o.contentDir / "sounds"};
+    desc.clipFolders = {o.soundsDir, o.contentDir / "sounds"};
     desc.openDevice = openDevice;
     desc.nullOutput = o.headless;
     return desc;
@@ -66,7 +68,7 @@ ah::UiInputFrame interfaceFrame(ah::InputSystem& input, const ah::RenderSystem& 
     }
     for (std::string_view name :
          {ah::input::kUse, ah::input::kRun, ah::input::kThrow, ah::input::kEat, ah::input::kHide,
-          ah::input::kPause, ah::input::kJump}) {
+          ah::input::kPause, ah::input::kJump, ah::input::kTasks, ah::input::kHelp}) {
         const ah::ButtonState b = input.interfaceButton(name);
         if (b.down) {
             frame.buttonsDown.emplace_back(name);
@@ -78,19 +80,57 @@ ah::UiInputFrame interfaceFrame(ah::InputSystem& input, const ah::RenderSystem& 
             frame.buttonsUp.emplace_back(name);
         }
     }
+    const std::pair<std::string_view, ah::Vec2> steps[] = {
+        {ah::input::kNavigateUp, {0.0f, 1.0f}},
+        {ah::input::kNavigateDown, {0.0f, -1.0f}},
+        {ah::input::kNavigateLeft, {-1.0f, 0.0f}},
+        {ah::input::kNavigateRight, {1.0f, 0.0f}}};
+    for (const auto& [name, direction] : steps) {
+        if (input.interfaceButton(name).down) {
+            frame.steps.push_back(direction);
+        }
+    }
+    frame.submitDown = input.interfaceButton(ah::input::kSubmit).down;
+    frame.backDown = input.interfaceKey(ah::input::kEscape).down;
     return frame;
 }
 
 } // namespace
 
 Runtime::Runtime(Options options) : options_(std::move(options)) {
-    if (options_.contentDir.empty()) {
-        options_.contentDir = AH_DEFAULT_CONTENT_DIR;
-    }
+    gameFilesError_ = findGameFiles();
     engine_ = std::make_unique<ah::Engine>(ah::EngineConfig{options_.contentDir, options_.seed});
+    engine_->log().setConsoleLevel(options_.logLevel);
     // Levels are drawn as floor plans and baked into scenes when the game is built.
-    engine_->scenes().addSceneDirectory(AH_BAKED_SCENES_DIR);
+    engine_->scenes().addSceneDirectory(options_.levelsDir);
     registerComponents(engine_->registry());
+}
+
+std::string Runtime::findGameFiles() {
+    if (!options_.contentDir.empty() && !options_.levelsDir.empty() &&
+        !options_.soundsDir.empty()) {
+        return {};
+    }
+    std::string error;
+    const std::filesystem::path program = ah::executableFolder(error);
+    if (program.empty()) {
+        return error;
+    }
+    const std::optional<ah::GameFiles> found = ah::findGameFiles(program);
+    if (!found) {
+        return "the game's files (" AH_DATA_SUBDIR ") are not in or above " + program.string() +
+               "; give --content-dir, --levels-dir and --sounds-dir";
+    }
+    if (options_.contentDir.empty()) {
+        options_.contentDir = found->content;
+    }
+    if (options_.levelsDir.empty()) {
+        options_.levelsDir = found->levels;
+    }
+    if (options_.soundsDir.empty()) {
+        options_.soundsDir = found->sounds;
+    }
+    return {};
 }
 
 Runtime::~Runtime() = default;
@@ -103,6 +143,11 @@ void Runtime::useAdNetworks(std::unique_ptr<ah::ZorvoAds> zorvo,
 
 std::string Runtime::addSystems() {
     std::string error;
+    const std::optional<ah::InterfaceFonts> fonts = ah::findInterfaceFonts(error);
+    if (!fonts) {
+        return "no font to write the interface's texts with: " + error +
+               " (Debian's fonts-dejavu-core has the one the game is made for)";
+    }
     std::unique_ptr<ah::RenderBackend> backend =
         ah::RenderSystem::openBackend(renderSettings(options_), error);
     if (!backend) {
@@ -110,6 +155,10 @@ std::string Runtime::addSystems() {
     }
     // The run's class-wide values come before anything that could load a scene.
     engine_->addSystem<game::ClassWideValues>();
+    error = engine_->addSystem<ah::TextTable>().load(textsFile());
+    if (!error.empty()) {
+        return error;
+    }
     // The order is the frame's: input first, then the interface's events, physics and
     // navigation, animation, sound, drawing; the settings store commits last.
     auto& input =
@@ -118,7 +167,7 @@ std::string Runtime::addSystems() {
         // Twenty minutes of game time to win a level, or it counts as timed out.
         autoplay_ = &engine_->addSystem<AutoplaySession>(*engine_, autoplayLevels(), 20.0 * 60.0);
     }
-    ah::UiSystemDesc interface;
+    ah::UiSystemDesc interface{fonts->regular, fonts->bold};
     interface.drawn = !options_.headless;
     auto& ui = engine_->addSystem<ah::UiSystem>(*engine_, interface);
     auto& physics = engine_->addSystem<ah::PhysicsWorld>(*engine_);
@@ -149,6 +198,10 @@ std::string Runtime::addSystems() {
             input.onScreenControls().setAxis(name, value);
         }
     });
+    // A menu's cancel button takes the back key from the game; while a menu is up the pad's
+    // A and B are the menu's.
+    ui.setBackTakenSink([&input] { input.takeKey(ah::input::kEscape); });
+    ui.setMenuSink([&input](bool up) { input.setMenuUp(up); });
     ui.setTextureLookup([&render](std::string_view name) { return render.textures().find(name); });
     render.setOverlaySource([&ui] { return &ui.overlay(); });
     return {};
@@ -198,9 +251,13 @@ std::string Runtime::startRecordingOrReplay() {
     return {};
 }
 
+std::filesystem::path Runtime::textsFile() const {
+    return options_.contentDir / "config" / "texts.json";
+}
+
 std::string Runtime::readBuildSettings() {
-    return ah::readBuildSettings(options_.contentDir / "config" / "build.json", buildSettings_,
-                                 {options_.adSwitchUrl, options_.zorvoFill, options_.admobFill});
+    return ah::parseBuildSettings(buildSettingsText(), "the build's settings", buildSettings_,
+                                  {options_.adSwitchUrl, options_.zorvoFill, options_.admobFill});
 }
 
 std::string Runtime::prepareDataDir() {
@@ -213,10 +270,21 @@ std::string Runtime::prepareDataDir() {
             return {};
         }
     }
-    return ah::checkDataDir(options_.dataDir);
+    if (std::string error = ah::checkDataDir(options_.dataDir); !error.empty()) {
+        return error;
+    }
+    // A log a player can attach to a bug report; the game plays on without one.
+    if (std::string error = engine_->log().openFile(options_.dataDir, "afterhours " AH_VERSION);
+        !error.empty()) {
+        engine_->log().error(error);
+    }
+    return {};
 }
 
 std::string Runtime::start() {
+    if (!gameFilesError_.empty()) {
+        return gameFilesError_;
+    }
     std::string error = ah::applyContentConfig(*engine_, sceneConfig_);
     if (!error.empty()) {
         return error;
@@ -287,6 +355,10 @@ int Runtime::run() {
 }
 
 int Runtime::validateAll() {
+    if (!gameFilesError_.empty()) {
+        std::cerr << "afterhours: " << gameFilesError_ << "\n";
+        return 1;
+    }
     std::string error = ah::applyContentConfig(*engine_, sceneConfig_);
     if (!error.empty()) {
         std::cerr << "afterhours: " << error << "\n";
@@ -301,6 +373,11 @@ int Runtime::validateAll() {
         return 1;
     }
     engine_->addSystem<ah::AnimationSystem>(options_.contentDir);
+    error = ah::TextTable().load(textsFile());
+    if (!error.empty()) {
+        std::cerr << "afterhours: " << error << "\n";
+        return 1;
+    }
     const std::vector<std::string> names = engine_->scenes().sceneNames();
     for (const std::string& name : names) {
         error = engine_->scenes().validate(name);

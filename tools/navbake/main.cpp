@@ -10,16 +10,19 @@
 #include <unistd.h>
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::cerr << "usage: navbake LEVEL...\n";
+    if (argc < 5) {
+        std::cerr << "usage: navbake CONTENT_DIR LEVELS_DIR SOUNDS_DIR LEVEL...\n";
         return 2;
     }
     namespace fs = std::filesystem;
     const fs::path data =
         fs::temp_directory_path() / ("afterhours-navbake-" + std::to_string(getpid()));
     int status = 0;
-    for (int i = 1; i < argc && status == 0; ++i) {
+    for (int i = 4; i < argc && status == 0; ++i) {
         app::Options options;
+        options.contentDir = argv[1];
+        options.levelsDir = argv[2];
+        options.soundsDir = argv[3];
         options.headless = true;
         options.scene = argv[i];
         options.dataDir = data;

@@ -167,7 +167,7 @@ std::string Runtime::addSystems() {
         // Twenty minutes of game time to win a level, or it counts as timed out.
         autoplay_ = &engine_->addSystem<AutoplaySession>(*engine_, autoplayLevels(), 20.0 * 60.0);
     }
-    ah::UiSystemDesc interface{fonts->regular, fonts->bold};
+    ah::UiSystemDesc interface { fonts->regular, fonts->bold };
     interface.drawn = !options_.headless;
     auto& ui = engine_->addSystem<ah::UiSystem>(*engine_, interface);
     auto& physics = engine_->addSystem<ah::PhysicsWorld>(*engine_);

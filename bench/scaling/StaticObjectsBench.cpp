@@ -6,20 +6,16 @@
 // Under callgrind (bench/level_cost.sh --scaling) only the frames are counted: collection is
 // toggled around each iteration of 60 frames, and the iteration count says how many ran.
 #include "app/Runtime.h"
+#include "bench/DataDir.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
-#include <unistd.h>
 #include <valgrind/callgrind.h>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int kFramesPerIteration = 60;
 
@@ -47,21 +43,7 @@ private:
     float t_ = 0.0f;
 };
 
-class DataDir {
-public:
-    DataDir()
-        : path_(fs::temp_directory_path() / ("afterhours-scaling-" + std::to_string(getpid()))) {
-        fs::create_directories(path_);
-    }
-    ~DataDir() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using bench::DataDir;
 
 ah::SceneObject& box(ah::Engine& engine, const std::string& name, ah::Vec3 at, ah::Vec3 size) {
     ah::SceneObject& o = engine.scenes().createObject(name);

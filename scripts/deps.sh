@@ -9,6 +9,8 @@ packages=(
     libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
     libgl1-mesa-dri libglx-mesa0 xvfb xauth
 )
+# A check that needs more (a CI stage's compiler) names it: scripts/deps.sh clang-14 ...
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -14,8 +14,6 @@ struct BadController {
 
 class BadControllerFiles : public ::testing::TestWithParam<BadController> {};
 
-constexpr const char* kOneState = R"("states": [ { "name": "A" } ])";
-
 TEST_P(BadControllerFiles, AreRefusedWithAnErrorSayingWhere) {
     std::string error;
     auto controller = AnimatorController::parse(GetParam().text, "bad", "bad.json", error);

@@ -15,8 +15,8 @@
 namespace app {
 
 void registerComponents(ah::ComponentRegistry& r) {
-    r.add<sandbox::LifecycleNarrator>("LifecycleNarrator");
-    r.add<sandbox::DoorSwinger>("DoorSwinger");
+    r.add<LifecycleNarrator>("LifecycleNarrator");
+    r.add<DoorSwinger>("DoorSwinger");
     r.add<ah::AudioSource>("AudioSource");
     r.add<ah::AudioListener>("AudioListener");
     ah::registerUiComponents(r);

@@ -8,6 +8,7 @@
 #include "platform/adsdk/WidgetAdPresenter.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/engine/TextTable.h"
 #include "platform/input/InputNames.h"
 #include "platform/input/InputReplay.h"
 #include "platform/input/InputSystem.h"
@@ -66,7 +67,7 @@ ah::UiInputFrame interfaceFrame(ah::InputSystem& input, const ah::RenderSystem& 
     }
     for (std::string_view name :
          {ah::input::kUse, ah::input::kRun, ah::input::kThrow, ah::input::kEat, ah::input::kHide,
-          ah::input::kPause, ah::input::kJump}) {
+          ah::input::kPause, ah::input::kJump, ah::input::kTasks, ah::input::kHelp}) {
         const ah::ButtonState b = input.interfaceButton(name);
         if (b.down) {
             frame.buttonsDown.emplace_back(name);
@@ -78,6 +79,18 @@ ah::UiInputFrame interfaceFrame(ah::InputSystem& input, const ah::RenderSystem& 
             frame.buttonsUp.emplace_back(name);
         }
     }
+    const std::pair<std::string_view, ah::Vec2> steps[] = {
+        {ah::input::kNavigateUp, {0.0f, 1.0f}},
+        {ah::input::kNavigateDown, {0.0f, -1.0f}},
+        {ah::input::kNavigateLeft, {-1.0f, 0.0f}},
+        {ah::input::kNavigateRight, {1.0f, 0.0f}}};
+    for (const auto& [name, direction] : steps) {
+        if (input.interfaceButton(name).down) {
+            frame.steps.push_back(direction);
+        }
+    }
+    frame.submitDown = input.interfaceButton(ah::input::kSubmit).down;
+    frame.backDown = input.interfaceKey(ah::input::kEscape).down;
     return frame;
 }
 
@@ -110,6 +123,10 @@ std::string Runtime::addSystems() {
     }
     // The run's class-wide values come before anything that could load a scene.
     engine_->addSystem<game::ClassWideValues>();
+    error = engine_->addSystem<ah::TextTable>().load(textsFile());
+    if (!error.empty()) {
+        return error;
+    }
     // The order is the frame's: input first, then the interface's events, physics and
     // navigation, animation, sound, drawing; the settings store commits last.
     auto& input =
@@ -147,6 +164,10 @@ std::string Runtime::addSystems() {
             input.onScreenControls().setAxis(name, value);
         }
     });
+    // A menu's cancel button takes the back key from the game; while a menu is up the pad's
+    // A and B are the menu's.
+    ui.setBackTakenSink([&input] { input.takeKey(ah::input::kEscape); });
+    ui.setMenuSink([&input](bool up) { input.setMenuUp(up); });
     ui.setTextureLookup([&render](std::string_view name) { return render.textures().find(name); });
     render.setOverlaySource([&ui] { return &ui.overlay(); });
     return {};
@@ -194,6 +215,10 @@ std::string Runtime::startRecordingOrReplay() {
         return input.startRecording(options_.recordPath);
     }
     return {};
+}
+
+std::filesystem::path Runtime::textsFile() const {
+    return options_.contentDir / "config" / "texts.json";
 }
 
 std::string Runtime::readBuildSettings() {
@@ -299,6 +324,11 @@ int Runtime::validateAll() {
         return 1;
     }
     engine_->addSystem<ah::AnimationSystem>(options_.contentDir);
+    error = ah::TextTable().load(textsFile());
+    if (!error.empty()) {
+        std::cerr << "afterhours: " << error << "\n";
+        return 1;
+    }
     const std::vector<std::string> names = engine_->scenes().sceneNames();
     for (const std::string& name : names) {
         error = engine_->scenes().validate(name);

@@ -55,6 +55,8 @@ private:
     std::string prepareDataDir();
     // content/config/build.json with the command line's overrides. An error text.
     std::string readBuildSettings();
+    // The texts that code writes, in every language.
+    std::filesystem::path textsFile() const;
 
     std::vector<std::string> autoplayLevels() const;
 

@@ -3,7 +3,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/engine/Time.h"
 
-namespace sandbox {
+namespace app {
 
 void DoorSwinger::onFrame() {
     elapsed_ += time().deltaTime();
@@ -17,4 +17,4 @@ void DoorSwinger::onFrame() {
     }
 }
 
-} // namespace sandbox
+} // namespace app

@@ -3,7 +3,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRegistry.h"
 
-namespace sandbox {
+namespace app {
 
 // Opens and shuts the door it sits on every `period` seconds of game time, so the render
 // sandbox shows the door clip without a player to work it.
@@ -23,4 +23,4 @@ private:
     bool open_ = false;
 };
 
-} // namespace sandbox
+} // namespace app

@@ -2,7 +2,7 @@
 
 #include "platform/engine/Engine.h"
 
-namespace sandbox {
+namespace app {
 
 void LifecycleNarrator::describe(ah::TypeBuilder<LifecycleNarrator>& t) {
     t.field("label", &LifecycleNarrator::label)
@@ -62,4 +62,4 @@ ah::Sequence LifecycleNarrator::countDown() {
     }
 }
 
-} // namespace sandbox
+} // namespace app

@@ -3,7 +3,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRegistry.h"
 
-namespace sandbox {
+namespace app {
 
 // Says in the log what the engine does to it: its hooks, a timed sequence, a timed and a
 // repeating invocation, and what a time scale of 0 holds back.
@@ -34,4 +34,4 @@ private:
     double pausedAtUnscaled_ = 0.0;
 };
 
-} // namespace sandbox
+} // namespace app

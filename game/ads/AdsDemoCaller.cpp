@@ -13,7 +13,7 @@ void AdsDemoCaller::describe(ah::TypeBuilder<AdsDemoCaller>& t) {
 
 void AdsDemoCaller::onStarted() {
     std::stable_sort(steps.begin(), steps.end(),
-                     [](const AdsDemoStep& a, const AdsDemoStep& b) { return a.at < b.at; });
+                     [](const Step& a, const Step& b) { return a.at < b.at; });
     startSequence(run());
 }
 

@@ -25,7 +25,7 @@ void hide(const std::vector<ah::Ref<ah::SceneObject>>& panels) {
 } // namespace
 
 const std::vector<ah::Ref<ah::SceneObject>>* LevelHints::hintsFor(int level) const {
-    for (const LevelHintPanels& entry : levels) {
+    for (const Panels& entry : levels) {
         if (entry.level == level && !entry.hints.empty()) {
             return &entry.hints;
         }
@@ -41,7 +41,7 @@ void LevelHints::onCreated() {
     }
     // LoadGame hides only the panels of the list it is given; every other level's panels
     // (and the general ones, when the level brings its own) must not stay up beside its pick.
-    for (const LevelHintPanels& entry : levels) {
+    for (const Panels& entry : levels) {
         hide(entry.hints);
     }
     if (const auto* own = hintsFor(MainMenuScript::classWide(engine()).levelToLoad)) {

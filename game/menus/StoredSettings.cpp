@@ -4,19 +4,19 @@
 
 namespace game {
 
-int StoredSettings::get(const ah::SettingsStore& store, StoredKey<int> key) {
+int StoredSettings::get(const ah::SettingsStore& store, Key<int> key) {
     return store.getInt(key.name, 0);
 }
 
-float StoredSettings::get(const ah::SettingsStore& store, StoredKey<float> key) {
+float StoredSettings::get(const ah::SettingsStore& store, Key<float> key) {
     return store.getFloat(key.name, 0.0f);
 }
 
-void StoredSettings::set(ah::SettingsStore& store, StoredKey<int> key, int value) {
+void StoredSettings::set(ah::SettingsStore& store, Key<int> key, int value) {
     store.setInt(key.name, value);
 }
 
-void StoredSettings::set(ah::SettingsStore& store, StoredKey<float> key, float value) {
+void StoredSettings::set(ah::SettingsStore& store, Key<float> key, float value) {
     store.setFloat(key.name, value);
 }
 

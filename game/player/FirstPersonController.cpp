@@ -82,7 +82,7 @@ void FirstPersonController::onStarted() {
         volumeSlider = ui->volumeSlider;
         throwForceSlider = ui->throwForceSlider;
         if (throwForceSlider) {
-            throwForceSlider->setMaxValue(2.3f);
+            throwForceSlider->setMaxValue(kThrowForceMax);
         }
         if (ui->doorButton) {
             doorButtonWidget = ui->doorButton->getComponent<ah::Button>();
@@ -177,7 +177,7 @@ void FirstPersonController::onFixedStep() {
     if (isGameOver) {
         currentSpeed = 0.0f;
     } else {
-        currentSpeed = runHeld && stamina >= 0.0f ? 9.0f : 6.0f;
+        currentSpeed = runHeld && stamina >= 0.0f ? kRunSpeed : kWalkSpeed;
         ReadMoveInput();
     }
     ah::Vec3 desired = transform().forward() * m_MoveInput.y + transform().right() * m_MoveInput.x;
@@ -309,7 +309,7 @@ void FirstPersonController::RunButtonUp() { runHeld = false; }
 
 void FirstPersonController::CheckStartSettings() {
     if (sensitivitySlider) {
-        sensitivitySlider->setMaxValue(40.0f);
+        sensitivitySlider->setMaxValue(kSensitivityMax);
         sensitivitySlider->setValue(StoredSettings::get(*settings_, StoredSettings::kSensitivity));
     }
     if (volumeSlider) {
@@ -323,7 +323,7 @@ void FirstPersonController::UpdateSensitOptions() {
         const float sensitivity = sensitivitySlider->value();
         StoredSettings::set(*settings_, StoredSettings::kSensitivity, sensitivity);
         m_MouseLook.XSensitivity = sensitivity;
-        m_MouseLook.YSensitivity = sensitivity * 0.6f;
+        m_MouseLook.YSensitivity = sensitivity * kPitchShare;
     }
     if (volumeSlider) {
         StoredSettings::set(*settings_, StoredSettings::kVolume, volumeSlider->value());

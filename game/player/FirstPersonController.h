@@ -72,6 +72,16 @@ public:
     static constexpr float staminaMax = 100.0f;
     static constexpr float staminaRecovery = 9.0f;
     static constexpr float staminaDrain = 25.0f;
+    // Units per second: running while the run button is held and stamina lasts, else walking.
+    static constexpr float kRunSpeed = 9.0f;
+    static constexpr float kWalkSpeed = 6.0f;
+    // The look turns up and down at this share of its sensitivity.
+    static constexpr float kPitchShare = 0.6f;
+    // The top of the options slider's look sensitivity.
+    static constexpr float kSensitivityMax = 40.0f;
+    // The throw-force gauge climbs to its top and falls back by one step a frame.
+    static constexpr float kThrowForceMax = 2.3f;
+    static constexpr float kThrowForceStep = 0.035f;
 
     // Run-time state others read.
     float currentSpeed = 0.0f;

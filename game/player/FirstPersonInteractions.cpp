@@ -115,14 +115,14 @@ ah::Sequence FirstPersonController::ThrowForceCycle() {
     }
     ah::Slider& gauge = *throwForceSlider;
     gauge.setValue(0.0f);
-    // One step a frame: the gauge climbs to 2.3 in 66 steps and falls back in 66.
+    // One step a frame: the gauge climbs to its top in 66 steps and falls back in 66.
     do {
         co_await ah::waitSeconds(time().deltaTime() * 0.01);
-        gauge.setValue(gauge.value() + 0.035f);
-    } while (gauge.value() < 2.3f);
+        gauge.setValue(gauge.value() + kThrowForceStep);
+    } while (gauge.value() < kThrowForceMax);
     do {
         co_await ah::waitSeconds(time().deltaTime() * 0.01);
-        gauge.setValue(gauge.value() - 0.035f);
+        gauge.setValue(gauge.value() - kThrowForceStep);
     } while (gauge.value() > 0.0f);
     chargingThrow = false;
     throwForceRoutine = startSequence(ThrowForceCycle());

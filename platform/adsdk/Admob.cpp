@@ -10,19 +10,19 @@ std::string AdmobError::text() const {
 }
 
 bool isAdmobUnitId(std::string_view id) {
-    constexpr std::string_view prefix = "ca-app-pub-";
-    constexpr std::size_t publisherDigits = 16;
-    constexpr std::size_t unitDigits = 10;
-    if (id.size() != prefix.size() + publisherDigits + 1 + unitDigits ||
-        id.substr(0, prefix.size()) != prefix || id[prefix.size() + publisherDigits] != '/') {
+    constexpr std::string_view kPrefix = "ca-app-pub-";
+    constexpr std::size_t kPublisherDigits = 16;
+    constexpr std::size_t kUnitDigits = 10;
+    if (id.size() != kPrefix.size() + kPublisherDigits + 1 + kUnitDigits ||
+        id.substr(0, kPrefix.size()) != kPrefix || id[kPrefix.size() + kPublisherDigits] != '/') {
         return false;
     }
     auto digits = [](std::string_view part) {
         return std::all_of(part.begin(), part.end(),
                            [](unsigned char c) { return std::isdigit(c) != 0; });
     };
-    return digits(id.substr(prefix.size(), publisherDigits)) &&
-           digits(id.substr(prefix.size() + publisherDigits + 1));
+    return digits(id.substr(kPrefix.size(), kPublisherDigits)) &&
+           digits(id.substr(kPrefix.size() + kPublisherDigits + 1));
 }
 
 } // namespace ah

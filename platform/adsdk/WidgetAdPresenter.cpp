@@ -1,8 +1,10 @@
 #include "platform/adsdk/WidgetAdPresenter.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/TextTable.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/FocusScope.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiRect.h"
@@ -47,6 +49,14 @@ std::string seconds(double left) {
 } // namespace
 
 WidgetAdPresenter::WidgetAdPresenter(Engine& engine) : engine_(engine) {}
+
+std::string WidgetAdPresenter::text(std::string_view id, std::string_view argument) const {
+    const TextTable* texts = engine_.findSystem<TextTable>();
+    if (texts == nullptr) {
+        return std::string(id);
+    }
+    return argument.empty() ? texts->text(id) : texts->format(id, {argument});
+}
 
 WidgetAdPresenter::~WidgetAdPresenter() = default;
 
@@ -113,12 +123,13 @@ void WidgetAdPresenter::showBanner(const HouseBanner& banner) {
     SceneObject& strip = panel("Banner " + banner.key, root(), at, at, at, {0.0f, 0.0f}, size,
                                kStrip, "button-rounded");
     // A banner takes the touches that land on it, as a network's banner view does.
+    // Wide enough for the badge's word in every language ("Реклама", "Werbung").
     SceneObject& badge = panel("Badge", strip, {0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.5f},
-                               {8.0f, 0.0f}, {34.0f, 20.0f}, kAccent, "button-rounded");
-    label(badge, "Ad", 12.0f, {0.05f, 0.05f, 0.06f, 1.0f}, true);
+                               {8.0f, 0.0f}, {84.0f, 22.0f}, kAccent, "button-rounded");
+    label(badge, text("ads.badge"), 11.0f, {0.05f, 0.05f, 0.06f, 1.0f}, true);
     SceneObject& words = panel("Words", strip, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f},
-                               {22.0f, 0.0f}, {-52.0f, 0.0f}, {0.0f, 0.0f, 0.0f, 0.0f});
-    label(words, "Night Shift Studio · " + banner.network, 15.0f, kInk, false);
+                               {48.0f, 0.0f}, {-104.0f, 0.0f}, {0.0f, 0.0f, 0.0f, 0.0f});
+    label(words, text("ads.banner"), 13.0f, kInk, false);
     banners_[banner.key] = &strip;
 }
 
@@ -152,21 +163,20 @@ bool WidgetAdPresenter::showFullScreen(const HouseFullScreenAd& ad, HouseAdEvent
     label(headline, "NIGHT SHIFT STUDIO", 38.0f, kAccent, true);
     SceneObject& body = panel("Body", card, {0.0f, 0.5f}, {1.0f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f},
                               {0.0f, 80.0f}, {0.0f, 0.0f, 0.0f, 0.0f});
-    label(body, "More quiet corridors and locked doors.\nNew games every season.", 20.0f, kInk,
-          false);
+    label(body, text("ads.body"), 20.0f, kInk, false);
+    // Who placed the ad and under which id is the networks' business, not the player's.
     SceneObject& from = panel("From", shade, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f},
                               {0.0f, 16.0f}, {800.0f, 30.0f}, {0.0f, 0.0f, 0.0f, 0.0f});
-    label(from,
-          std::string(ad.testMode ? "Test ad" : "Advertisement") + " · " + ad.network + " · " +
-              ad.unit,
-          14.0f, kDim, false);
+    label(from, text(ad.testMode ? "ads.testAd" : "ads.advertisement"), 14.0f, kDim, false);
     SceneObject& timer = panel("Countdown", shade, {1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f},
-                               {-90.0f, -20.0f}, {220.0f, 40.0f}, {0.0f, 0.0f, 0.0f, 0.0f});
+                               {-90.0f, -20.0f}, {300.0f, 40.0f}, {0.0f, 0.0f, 0.0f, 0.0f});
     s.countdown = &label(timer, "", 18.0f, kDim, false);
-    s.learnMore = &button("LearnMore", card, {0.5f, 0.0f}, {0.0f, 24.0f}, {220.0f, 52.0f},
-                          "Learn more", kButton);
+    s.learnMore = &button("LearnMore", card, {0.5f, 0.0f}, {0.0f, 24.0f}, {260.0f, 52.0f},
+                          text("ads.learnMore"), kButton);
     s.close = &button("Close", shade, {1.0f, 1.0f}, {-20.0f, -20.0f}, {56.0f, 56.0f}, "×", kButton);
     s.panel = &shade;
+    // A gamepad reaches its buttons too, and the back key closes it once it may be closed.
+    shade.addComponent<FocusScope>().setCancelButton(s.close.get());
     current_ = std::move(s);
 
     current_->learnMore->addListener(shade, [this] {
@@ -196,8 +206,8 @@ void WidgetAdPresenter::refreshCountdown() {
         s.close->object().setActive(rewarded || left <= 0.0);
     }
     if (s.countdown) {
-        s.countdown->setText(rewarded     ? "Reward in " + seconds(left)
-                             : left > 0.0 ? "Close in " + seconds(left)
+        s.countdown->setText(rewarded     ? text("ads.rewardIn", seconds(left))
+                             : left > 0.0 ? text("ads.closeIn", seconds(left))
                                           : "");
     }
 }

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace ah {
 
@@ -57,6 +58,8 @@ private:
     };
 
     SceneObject& root();
+    // A text in the player's language; with an argument, it fills the text's "{0}".
+    std::string text(std::string_view id, std::string_view argument = {}) const;
     SceneObject& panel(const std::string& name, SceneObject& parent, Vec2 anchorMin, Vec2 anchorMax,
                        Vec2 pivot, Vec2 position, Vec2 size, Vec4 color,
                        const char* sprite = nullptr);

@@ -232,7 +232,7 @@ void FocusNavigator::draw(UiPaint& paint, const SpriteLibrary& sprites, Vec2 scr
     if (!highlighted()) {
         return;
     }
-    const Sprite* frame = sprites.find("panel-frame");
+    const Sprite* frame = sprites.find("focus-ring");
     const Canvas* canvas = focused_->object().getComponentInParent<Canvas>();
     if (frame == nullptr || canvas == nullptr) {
         return;

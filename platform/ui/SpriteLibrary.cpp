@@ -38,6 +38,12 @@ void paintPanelFrame(SpritePainter& p) {
     p.box({0.07f, 0.07f}, {0.93f, 0.93f}, 0.12f, M::Set, 0.85f);
 }
 
+// A rounded outline with nothing inside, to draw round a widget without hiding it.
+void paintFocusRing(SpritePainter& p) {
+    p.box({0.03f, 0.03f}, {0.97f, 0.97f}, 0.24f);
+    p.box({0.09f, 0.09f}, {0.91f, 0.91f}, 0.18f, M::Cut);
+}
+
 void paintJoystickRing(SpritePainter& p) {
     p.circle({0.5f, 0.5f}, 0.44f, M::Add, 0.25f);
     p.ring({0.5f, 0.5f}, 0.44f, 0.06f);
@@ -186,11 +192,12 @@ void paintHelp(SpritePainter& p) {
     p.circle({0.5f, 0.17f}, 0.07f);
 }
 
-constexpr std::array<BuiltIn, 20> kBuiltIns{{
+constexpr std::array<BuiltIn, 21> kBuiltIns{{
     {"white", 0.0f, paintWhite},
     {"button-rounded", 36.0f, paintRoundedButton},
     {"button-round", 0.0f, paintRoundButton},
     {"panel-frame", 32.0f, paintPanelFrame},
+    {"focus-ring", 36.0f, paintFocusRing},
     {"joystick-ring", 0.0f, paintJoystickRing},
     {"joystick-knob", 0.0f, paintJoystickKnob},
     {"checkmark", 0.0f, paintCheckmark},

@@ -12,10 +12,10 @@ namespace ah {
 
 // The interface's own pictures, painted at start into one atlas so that buttons, frames,
 // sticks and icons draw together: "white" (plain colour), "button-rounded", "button-round",
-// "panel-frame", "joystick-ring", "joystick-knob", "checkmark", and the context-button icons
-// "icon-take", "icon-throw", "icon-door", "icon-lock", "icon-key", "icon-hide", "icon-leave",
-// "icon-eat", "icon-run", "icon-pause", "icon-page", and "icon-tasks" and "icon-help" for the
-// pause-menu buttons. All are white, for images to tint.
+// "panel-frame", "focus-ring" (an outline only), "joystick-ring", "joystick-knob", "checkmark", and
+// the context-button icons "icon-take", "icon-throw", "icon-door", "icon-lock", "icon-key",
+// "icon-hide", "icon-leave", "icon-eat", "icon-run", "icon-pause", "icon-page", and "icon-tasks"
+// and "icon-help" for the pause-menu buttons. All are white, for images to tint.
 class SpriteLibrary {
 public:
     static constexpr int kCell = 128;

@@ -1,3 +1,4 @@
+#include "tools/levelbake/CellRect.h"
 #include "tools/levelbake/FloorPlan.h"
 #include "tools/levelbake/LevelBuilder.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/levelbake/CellRect.h"
 #include "tools/levelbake/FloorPlan.h"
 #include "tools/levelbake/Materials.h"
 #include "tools/levelbake/SceneVocabulary.h"

@@ -30,8 +30,9 @@ std::string checkComponent(const Json& component, const std::string& path,
     if (type == nullptr) {
         return path + ": no component type is registered as '" + typeName + "'";
     }
-    for (const auto& [key, value] : component.items()) {
-        const auto& fields = type->fields();
+    const auto& fields = type->fields();
+    for (const auto& item : component.items()) {
+        const std::string& key = item.key();
         const bool known = std::any_of(fields.begin(), fields.end(),
                                        [&](const ah::FieldInfo& f) { return f.name == key; });
         if (!known && !isReservedKey(key)) {

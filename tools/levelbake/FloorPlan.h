@@ -1,25 +1,13 @@
 #pragma once
 
-#include <map>
+#include "tools/levelbake/Storey.h"
+
 #include <string>
 #include <vector>
 
 namespace levelbake {
 
-// One storey drawn as text: one character per cell of one metre, rows running north to
-// south (the -z direction is north, up on the page), columns west to east (+x).
-struct Storey {
-    int number = 1;
-    std::vector<std::string> rows; // all padded to the plan's width with spaces
-    char at(int x, int z) const {
-        if (z < 0 || z >= static_cast<int>(rows.size()) || x < 0 ||
-            x >= static_cast<int>(rows[static_cast<std::size_t>(z)].size())) {
-            return ' ';
-        }
-        return rows[static_cast<std::size_t>(z)][static_cast<std::size_t>(x)];
-    }
-};
-
+// A level as its designer draws it (content/levels/<n>.txt): its settings and its storeys.
 struct FloorPlan {
     int level = 0;
     std::string title;
@@ -48,14 +36,5 @@ bool isSolidSide(char c);
 // Reads a plan; on a mistake returns false with "file:line: what" in error.
 bool parseFloorPlan(const std::string& text, const std::string& source, FloorPlan& out,
                     std::string& error);
-
-// Cells of one kind merged into as few rectangles as a greedy sweep finds.
-struct CellRect {
-    int x = 0;
-    int z = 0;
-    int width = 0;
-    int depth = 0;
-};
-std::vector<CellRect> mergeCells(int width, int depth, const std::vector<bool>& filled);
 
 } // namespace levelbake

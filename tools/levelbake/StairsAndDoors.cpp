@@ -40,12 +40,12 @@ bool StairsAndDoors::door(const Storey& s, int x, int z, Json& group) {
     }
     group["children"].push_back(box("DoorHead_" + id, fx, y0 + kDoorHeight, fz, 1,
                                     bake_.wallHeight() - kDoorHeight, 1, bake_.materials().wall));
-    constexpr float leaf = 0.94f;
-    constexpr float thick = 0.06f;
+    constexpr float kLeaf = 0.94f;
+    constexpr float kThick = 0.06f;
     // The door turns about its hinge at the cell's west (or north) edge.
     const Json hinge = alongX ? vec(fx + 0.03f, y0, fz + 0.5f) : vec(fx + 0.5f, y0, fz + 0.03f);
     Json leafCollider =
-        boxCollider(vec(leaf, kDoorHeight - 0.04f, thick), vec(leaf / 2, kDoorHeight / 2, 0));
+        boxCollider(vec(kLeaf, kDoorHeight - 0.04f, kThick), vec(kLeaf / 2, kDoorHeight / 2, 0));
     // The navigation mesh runs through doorways; the game opens the doors.
     leafCollider["navigationStatic"] = false;
     Json doorObj = {{"template", "door"},
@@ -62,16 +62,16 @@ bool StairsAndDoors::door(const Storey& s, int x, int z, Json& group) {
     doorObj["children"] = Json::array();
     if (kind == 'L') {
         Json lock =
-            object("Lock", vec(leaf - 0.12f, 1.18f, 0),
-                   Json::array({boxCollider(vec(0.12f, 0.16f, thick + 0.16f)),
+            object("Lock", vec(kLeaf - 0.12f, 1.18f, 0),
+                   Json::array({boxCollider(vec(0.12f, 0.16f, kThick + 0.16f)),
                                 {{"type", "Rigidbody"}, {"isKinematic", true}, {"mass", 0.6f}},
-                                meshRenderer("Box", vec(0.12f, 0.16f, thick + 0.16f),
+                                meshRenderer("Box", vec(0.12f, 0.16f, kThick + 0.16f),
                                              bake_.materials().brass, false),
                                 {{"type", "LockControl"}}}));
         lock["tag"] = "Lock";
         lock["children"] =
             Json::array({object("Shackle", vec(0, 0.11f, 0),
-                                Json::array({meshRenderer("Box", vec(0.08f, 0.07f, thick + 0.2f),
+                                Json::array({meshRenderer("Box", vec(0.08f, 0.07f, kThick + 0.2f),
                                                           bake_.materials().metal, false)}))});
         doorObj["children"].push_back(std::move(lock));
         ++bake_.locks;

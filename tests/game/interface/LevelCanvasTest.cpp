@@ -167,8 +167,8 @@ TEST_F(LevelCanvas, SetsEveryWidgetReferenceOfTheController) {
     EXPECT_TRUE(isUnder(c.pagesText->object(), *c.hud6)) << "the page counter is a play group";
     EXPECT_NE(c.doorButton->getComponent<ah::Button>(), nullptr);
     EXPECT_NE(c.lockButton->getComponent<ah::Button>(), nullptr);
-    EXPECT_FLOAT_EQ(c.throwForceSlider->maxValue(), 2.3f);
-    EXPECT_FLOAT_EQ(c.sensitivitySlider->maxValue(), 40.0f);
+    EXPECT_FLOAT_EQ(c.throwForceSlider->maxValue(), FirstPersonController::kThrowForceMax);
+    EXPECT_FLOAT_EQ(c.sensitivitySlider->maxValue(), FirstPersonController::kSensitivityMax);
     EXPECT_FLOAT_EQ(c.volumeSlider->maxValue(), 1.0f);
     const std::vector<SceneObject*> groups = {c.hud1.get(), c.hud2.get(), c.hud3.get(),
                                               c.hud4.get(), c.hud5.get(), c.hud6.get(),

@@ -31,13 +31,13 @@ protected:
 
 TEST_F(StoredSettingsTest, TheSevenKeysAndTheirTypes) {
     ah::SettingsStore& s = relaunch();
-    const std::pair<StoredKey<int>, const char*> ints[] = {
+    const std::pair<S::Key<int>, const char*> ints[] = {
         {S::kFirstTimeInGame, "1stTimeInGame"},
         {S::kLanguage, "Language"},
         {S::kContrType, "ContrType"},
         {S::kAdsRemoved, "AdsRemoved"},
         {S::kCompletedLevels, "CompletedLevels"}};
-    const std::pair<StoredKey<float>, const char*> floats[] = {{S::kSensitivity, "Sensitivity"},
+    const std::pair<S::Key<float>, const char*> floats[] = {{S::kSensitivity, "Sensitivity"},
                                                                {S::kVolume, "Volume"}};
     int n = 0;
     for (const auto& [key, name] : ints) {
@@ -62,7 +62,7 @@ TEST_F(StoredSettingsTest, TheSevenKeysAndTheirTypes) {
 
 TEST_F(StoredSettingsTest, MissingKeysReadAsZero) {
     ah::SettingsStore& s = relaunch();
-    for (StoredKey<int> key :
+    for (S::Key<int> key :
          {S::kFirstTimeInGame, S::kLanguage, S::kContrType, S::kAdsRemoved, S::kCompletedLevels}) {
         EXPECT_EQ(S::get(s, key), 0) << key.name;
     }

@@ -82,6 +82,9 @@ struct GaugeCase {
 
 class ThrowGauge : public PlayerActions, public ::testing::WithParamInterface<GaugeCase> {};
 
+constexpr float kStep = FirstPersonController::kThrowForceStep;
+constexpr float kTop = FirstPersonController::kThrowForceMax;
+
 TEST_P(ThrowGauge, ClimbsAndFallsOneStepAFrame) {
     load(kCrateOnShelf);
     h.component<Button>("Canvas/Take").click();
@@ -91,10 +94,11 @@ TEST_P(ThrowGauge, ClimbsAndFallsOneStepAFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ThrowGauge,
-                         ::testing::Values(GaugeCase{0, 0.0f}, GaugeCase{1, 0.035f},
-                                           GaugeCase{65, 65 * 0.035f}, GaugeCase{66, 2.3f},
-                                           GaugeCase{67, 2.3f - 0.035f}, GaugeCase{131, 2.3f - 65 * 0.035f},
-                                           GaugeCase{132, 0.0f}, GaugeCase{133, 0.035f}));
+                         ::testing::Values(GaugeCase{0, 0.0f}, GaugeCase{1, kStep},
+                                           GaugeCase{65, 65 * kStep}, GaugeCase{66, kTop},
+                                           GaugeCase{67, kTop - kStep},
+                                           GaugeCase{131, kTop - 65 * kStep}, GaugeCase{132, 0.0f},
+                                           GaugeCase{133, kStep}));
 
 TEST_F(PlayerActions, AFullGaugeThrowsHardAndAnAtOnceReleaseJustDrops) {
     load(kCrateOnShelf);
@@ -116,7 +120,7 @@ TEST_F(PlayerActions, AFullGaugeThrowsHardAndAnAtOnceReleaseJustDrops) {
     player().DropButtonDown();
     h.frames(66);
     player().DropButtonUp();
-    EXPECT_FLOAT_EQ(player().throwForce, 2.3f);
+    EXPECT_FLOAT_EQ(player().throwForce, FirstPersonController::kThrowForceMax);
     h.frames(2);
     EXPECT_GT(glm::length(body.velocity()), 15.0f) << "ten times the force forward";
     EXPECT_FALSE(shown("Canvas/Throw"));

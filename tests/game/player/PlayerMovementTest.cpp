@@ -41,9 +41,12 @@ TEST_P(RunningOnStamina, DrainsAtTheNetRateThenFallsBackToWalking) {
 
 // Full stamina lasts 100 / (25 - 9) = 6.25 s; afterwards it hovers just below 0.
 INSTANTIATE_TEST_SUITE_P(Table, RunningOnStamina,
-                         ::testing::Values(RunCase{1.0, 84.0f, 9.0f}, RunCase{3.0, 52.0f, 9.0f},
-                                           RunCase{6.0, 4.0f, 9.0f}, RunCase{7.0, -0.2f, 6.0f},
-                                           RunCase{10.0, -0.2f, 6.0f}));
+                         ::testing::Values(RunCase{1.0, 84.0f, FirstPersonController::kRunSpeed},
+                                           RunCase{3.0, 52.0f, FirstPersonController::kRunSpeed},
+                                           RunCase{6.0, 4.0f, FirstPersonController::kRunSpeed},
+                                           RunCase{7.0, -0.2f, FirstPersonController::kWalkSpeed},
+                                           RunCase{10.0, -0.2f,
+                                                   FirstPersonController::kWalkSpeed}));
 
 TEST_F(PlayerMovement, RunningWithNoStickDrivesStraightAheadAtNine) {
     load();
@@ -51,7 +54,7 @@ TEST_F(PlayerMovement, RunningWithNoStickDrivesStraightAheadAtNine) {
     player().RunButtonDown();
     h.seconds(1.0);
     const Vec3 moved = position() - start;
-    EXPECT_NEAR(-moved.z, 9.0f, 0.4f) << "forward is -z";
+    EXPECT_NEAR(-moved.z, FirstPersonController::kRunSpeed, 0.4f) << "forward is -z";
     EXPECT_NEAR(moved.x, 0.0f, 0.05f);
 }
 
@@ -67,7 +70,7 @@ TEST_F(PlayerMovement, ADiagonalStickMovesNoFasterThanAStraightOne) {
     };
     const float straight = distanceIn1s(1.0f, 0.0f);
     const float diagonal = distanceIn1s(1.0f, 1.0f);
-    EXPECT_NEAR(straight, 6.0f, 0.3f);
+    EXPECT_NEAR(straight, FirstPersonController::kWalkSpeed, 0.3f);
     EXPECT_NEAR(diagonal, straight, 0.1f);
 }
 
@@ -98,7 +101,7 @@ TEST_F(PlayerMovement, StoredSensitivitySetsTheLookAndSwipesTurnByATwentieth) {
     h.engine().system<SettingsStore>().setFloat("Sensitivity", 4.9f);
     load();
     EXPECT_FLOAT_EQ(player().m_MouseLook.XSensitivity, 4.9f);
-    EXPECT_FLOAT_EQ(player().m_MouseLook.YSensitivity, 4.9f * 0.6f);
+    EXPECT_FLOAT_EQ(player().m_MouseLook.YSensitivity, 4.9f * FirstPersonController::kPitchShare);
     const Quat before = h.object("Player").transform().rotation();
     h.input().setTouchAxis("Horizontal1", 1.0f);
     h.frames(1);

@@ -1,16 +1,20 @@
 #include "platform/adsdk/WidgetAdPresenter.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/TextTable.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RegisterUiComponents.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiSystem.h"
 #include "tests/support/EngineHarness.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace ah::test {
@@ -21,9 +25,9 @@ protected:
     HouseAdsOnScreen() {
         registerUiComponents(h.engine().registry());
         ui = &h.engine().addSystem<UiSystem>(h.engine());
-        ui->setInputSource([] {
-            UiInputFrame f;
-            f.screenSize = {1280, 720};
+        ui->setInputSource([this] {
+            UiInputFrame f = std::exchange(nextInput, UiInputFrame{});
+            f.screenSize = screen;
             return f;
         });
         h.loadScene("game",
@@ -46,8 +50,21 @@ protected:
         return {[this] { ++clicks; }, [this](HouseAdEnd how) { ended.push_back(how); }};
     }
 
+    std::vector<Text*> labels() {
+        ui->layout();
+        std::vector<Text*> out;
+        for (const UiDrawItem& item : ui->drawItems()) {
+            if (auto* t = dynamic_cast<Text*>(item.graphic)) {
+                out.push_back(t);
+            }
+        }
+        return out;
+    }
+
     EngineHarness h;
     UiSystem* ui = nullptr;
+    Vec2 screen{1280, 720};
+    UiInputFrame nextInput;
     WidgetAdPresenter presenter{h.engine()};
     int clicks = 0;
     std::vector<HouseAdEnd> ended;
@@ -154,6 +171,68 @@ TEST_F(HouseAdsOnScreen, AdsOutliveSceneLoads) {
     h.loadScene("other", R"({ "objects": [ { "name": "Nothing" } ] })");
     frames(1);
     EXPECT_NE(presenter.bannerObject("a"), nullptr);
+}
+
+TEST_F(HouseAdsOnScreen, SpeakThePlayersLanguageAndShowNoPlacementOrNetwork) {
+    TextTable& texts = h.engine().addSystem<TextTable>();
+    ASSERT_EQ(texts.load(contentDir() / "config" / "texts.json"), "");
+    texts.setLanguage(1);
+    presenter.showBanner({"a", "Zorvo Ads", "afterhours_banner", BannerAnchor::BottomLeft});
+    presenter.showFullScreen({HouseAdFormat::Interstitial, "AdMob", "ca-app-pub-1/2", 3.0}, {});
+    frames(1);
+    std::vector<std::string> shown;
+    for (const Text* t : labels()) {
+        shown.push_back(t->text());
+        for (const char* secret : {"afterhours_banner", "ca-app-pub", "AdMob", "Zorvo"}) {
+            EXPECT_EQ(t->text().find(secret), std::string::npos) << t->text();
+        }
+    }
+    for (const char* id : {"ads.badge", "ads.banner", "ads.learnMore", "ads.advertisement"}) {
+        EXPECT_NE(std::find(shown.begin(), shown.end(), texts.text(id)), shown.end()) << id;
+    }
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Закрыть через 3"), shown.end());
+}
+
+TEST_F(HouseAdsOnScreen, EveryTextFitsInEveryLanguageOnADesktopAndAPhone) {
+    TextTable& texts = h.engine().addSystem<TextTable>();
+    ASSERT_EQ(texts.load(contentDir() / "config" / "texts.json"), "");
+    for (const Vec2 size : {Vec2{1280, 720}, Vec2{2400, 1080}}) {
+        screen = size;
+        for (int language = 0; language < TextTable::kLanguages; ++language) {
+            SCOPED_TRACE("language " + std::to_string(language));
+            texts.setLanguage(language);
+            for (const HouseAdFormat format :
+                 {HouseAdFormat::Interstitial, HouseAdFormat::Rewarded}) {
+                presenter.showBanner({"a", "Zorvo Ads", "b", BannerAnchor::BottomLeft});
+                ASSERT_TRUE(presenter.showFullScreen({format, "Zorvo Ads", "u", 1.0, true}, {}));
+                frames(1);
+                for (const Text* t : labels()) {
+                    const Rect r = t->getComponent<UiRect>()->rect();
+                    const Vec2 need = t->preferredSize();
+                    EXPECT_LE(need.x, r.width + 0.5f) << "'" << t->text() << "'";
+                    EXPECT_LE(need.y, r.height + 0.5f) << "'" << t->text() << "'";
+                }
+                // Past its second: a rewarded ad has ended, an interstitial may be closed.
+                frames(61);
+                if (Button* close = presenter.closeButton()) {
+                    close->click();
+                }
+                ASSERT_FALSE(presenter.fullScreenShowing());
+            }
+        }
+    }
+}
+
+TEST_F(HouseAdsOnScreen, TheBackKeyClosesAFullScreenAdOnceItMayBeClosed) {
+    presenter.showFullScreen({HouseAdFormat::Interstitial, "AdMob", "u", 0.05}, recording());
+    frames(1);
+    nextInput.backDown = true;
+    frames(1);
+    EXPECT_TRUE(ended.empty()) << "not yet: its time is not up";
+    frames(5);
+    nextInput.backDown = true;
+    frames(1);
+    EXPECT_EQ(ended, std::vector<HouseAdEnd>{HouseAdEnd::Watched});
 }
 
 } // namespace

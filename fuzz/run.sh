@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs each fuzz target of the asan tree for SECONDS, seeded from the project's own files
-# (content, baked levels, the build's sounds, a recording and a settings file made by a
-# short run). Usage: fuzz/run.sh SECONDS [TARGET...]
+# (content, the build's sounds, a recording and a settings file made by a short run).
+# Usage: fuzz/run.sh SECONDS [TARGET...]
 # Inputs that crash are kept in build/asan/fuzz/work/crashes/; the run fails on any.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,8 +20,9 @@ seeds() {
     rm -rf "$dir"
     mkdir -p "$dir"
     case $target in
-    fuzz_scene_loader) cp content/scenes/*.json content/templates/*.json "$dir"/
-                       for f in "$tree"/baked/scenes/*.json; do cp "$f" "$dir/baked-$(basename "$f")"; done ;;
+    # The baked levels are left out: at half a megabyte each they slow the target to a crawl,
+    # and the templates they are built from are in.
+    fuzz_scene_loader) cp content/scenes/*.json content/templates/*.json "$dir"/ ;;
     fuzz_content_config) { cat content/config/layers.json; printf '\0'; cat content/config/scenes.json; } > "$dir/config" ;;
     fuzz_build_settings) cp content/config/build.json "$dir"/ ;;
     fuzz_floor_plan) cp content/levels/*.txt "$dir"/ ;;

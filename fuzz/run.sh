@@ -26,11 +26,15 @@ seeds() {
     fuzz_content_config) { cat content/config/layers.json; printf '\0'; cat content/config/scenes.json; } > "$dir/config" ;;
     fuzz_build_settings) cp content/config/build.json "$dir"/ ;;
     fuzz_floor_plan) cp content/levels/*.txt "$dir"/ ;;
-    fuzz_wav) cp "$tree"/sounds/*.wav "$dir"/ ;;
+    fuzz_wav) cp "$tree"/share/afterhours/sounds/*.wav "$dir"/ ;;
     fuzz_recording) cp "$work/run/run.rec" "$dir"/ ;;
     fuzz_settings_store) cp "$work/run/data/settings.db" "$dir"/ ;;
     esac
 }
+
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_stack_use_after_return=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/sanitizers/lsan.supp}
 
 # A short bot run leaves a recording and a settings file to start from.
 rm -rf "$work/run"
@@ -38,9 +42,6 @@ mkdir -p "$work/run/data" "$work/crashes"
 ALSOFT_DRIVERS=null "$tree/app/afterhours" --headless --autoplay --scene 1 --frames 120 \
     --record "$work/run/run.rec" --data-dir "$work/run/data" > "$work/run/log" 2>&1
 
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_stack_use_after_return=1}
-export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/sanitizers/lsan.supp}
 failed=0
 for target in "${targets[@]}"; do
     seeds "$target"

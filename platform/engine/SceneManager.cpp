@@ -40,7 +40,8 @@ void SceneManager::addSceneText(std::string name, std::string text) {
 }
 
 std::optional<std::string> SceneManager::sceneText(std::string_view name, std::string& source,
-                                                   std::string& error) const {
+                                                   std::string& error,
+                                                   std::filesystem::path* file) const {
     if (auto it = sceneTexts_.find(name); it != sceneTexts_.end()) {
         source = "scene " + std::string(name);
         return it->second;
@@ -60,6 +61,8 @@ std::optional<std::string> SceneManager::sceneText(std::string_view name, std::s
         std::optional<std::string> text = readFile(path, SceneLoader::kMaxSceneBytes, error);
         if (!text) {
             error = source + ": " + error;
+        } else if (file != nullptr) {
+            *file = path;
         }
         return text;
     }
@@ -83,7 +86,9 @@ std::vector<std::string> SceneManager::sceneNames() const {
     return names;
 }
 
-void SceneManager::load(std::string_view name) { pendingLoad_ = std::string(name); }
+void SceneManager::load(std::string_view name) {
+    pendingLoad_ = std::string(name);
+}
 
 void SceneManager::load(int buildIndex) {
     if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList_.size())) {
@@ -104,12 +109,15 @@ std::string SceneManager::validate(std::string_view name) {
     return staged.error;
 }
 
-std::string SceneManager::loadNow(std::string_view name) { return switchTo(name); }
+std::string SceneManager::loadNow(std::string_view name) {
+    return switchTo(name);
+}
 
 std::string SceneManager::switchTo(std::string_view name) {
     std::string source;
     std::string error;
-    const std::optional<std::string> text = sceneText(name, source, error);
+    std::filesystem::path file;
+    const std::optional<std::string> text = sceneText(name, source, error, &file);
     if (!text) {
         return error;
     }
@@ -128,6 +136,7 @@ std::string SceneManager::switchTo(std::string_view name) {
     pendingDestroys_.clear();
     sweep();
     activeName_ = std::string(name);
+    activeFile_ = file;
     activeIndex_ = buildIndexOf(name);
     engine_.log().info("Loaded scene \"" + activeName_ + "\" (build index " +
                        std::to_string(activeIndex_) + ")");
@@ -162,20 +171,21 @@ SceneObject& SceneManager::createObject(std::string name, SceneObject* parent) {
 }
 
 std::shared_ptr<const ObjectTemplate> SceneManager::findTemplate(const std::string& name,
-                                                                  std::string& error) {
+                                                                 std::string& error) {
     return loader_.findTemplate(name, error);
 }
 
 SceneObject* SceneManager::instantiate(const ObjectTemplate& tpl, Vec3 position, Quat rotation,
                                        SceneObject* parent) {
-    StagedObjects staged = loader_.buildCopy(tpl, [this](std::string_view rootName) -> SceneObject* {
-        for (SceneObject* root : roots()) {
-            if (root->name() == rootName) {
-                return root;
+    StagedObjects staged =
+        loader_.buildCopy(tpl, [this](std::string_view rootName) -> SceneObject* {
+            for (SceneObject* root : roots()) {
+                if (root->name() == rootName) {
+                    return root;
+                }
             }
-        }
-        return nullptr;
-    });
+            return nullptr;
+        });
     if (!staged.error.empty() || staged.roots.empty()) {
         engine_.log().error("Cannot copy template: " + staged.error);
         return nullptr;
@@ -198,7 +208,9 @@ void SceneManager::destroy(SceneObject& object, float delaySeconds) {
     pendingDestroys_.push_back({&object, engine_.time().gameTime() + std::max(0.0f, delaySeconds)});
 }
 
-void SceneManager::destroy(Component& component) { pendingComponentRemovals_.push_back(&component); }
+void SceneManager::destroy(Component& component) {
+    pendingComponentRemovals_.push_back(&component);
+}
 
 void SceneManager::destroyNow(SceneObject& root) {
     if (root.destroyed_) {
@@ -210,6 +222,7 @@ void SceneManager::destroyNow(SceneObject& root) {
     for (SceneObject* o : subtree) {
         o->destroyed_ = true;
     }
+    removals_ = true;
     for (SceneObject* o : subtree) {
         o->refreshComponents(); // deactivates: destroyed objects count as inactive
     }
@@ -218,7 +231,8 @@ void SceneManager::destroyNow(SceneObject& root) {
             removeComponentNow(*o->components_[i]);
         }
     }
-    if (Transform* parent = root.transform().parent(); parent != nullptr && !parent->object().destroyed_) {
+    if (Transform* parent = root.transform().parent();
+        parent != nullptr && !parent->object().destroyed_) {
         root.transform().setParent(nullptr, false);
     }
     for (SceneObject* o : subtree) {
@@ -232,6 +246,7 @@ void SceneManager::removeComponentNow(Component& component) {
     }
     component.setEnabled(false);
     component.removed_ = true;
+    removals_ = true;
     if (component.created_) {
         component.onRemoved();
     }
@@ -249,9 +264,8 @@ void SceneManager::endOfFrame() {
             }
         }
     }
-    std::erase_if(pendingDestroys_, [&](const PendingDestroy& d) {
-        return !d.object || d.due <= now + 1e-9;
-    });
+    std::erase_if(pendingDestroys_,
+                  [&](const PendingDestroy& d) { return !d.object || d.due <= now + 1e-9; });
     for (std::size_t i = 0; i < pendingComponentRemovals_.size(); ++i) {
         if (Component* c = pendingComponentRemovals_[i].get()) {
             removeComponentNow(*c);
@@ -277,6 +291,11 @@ void SceneManager::destroyAll() {
 }
 
 void SceneManager::sweep() {
+    // Most frames remove nothing, and a level holds a thousand objects.
+    if (!removals_) {
+        return;
+    }
+    removals_ = false;
     engine_.compactComponents();
     for (auto& o : objects_) {
         auto& comps = o->components_;

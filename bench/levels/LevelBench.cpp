@@ -1,8 +1,9 @@
 // Every level of the game's content, in the whole game headless: loading it (the scene built
-// from its baked file and the navigation mesh baked from its geometry) and one frame of play
-// with the enemy on its patrol and the player standing at the start.
+// from its baked file, the navigation mesh read from the one prepared beside it) and one frame
+// of play with the enemy on its patrol and the player standing at the start.
 #include "app/Runtime.h"
-#include "bench/support/RunFolders.h"
+#include "bench/ContentLevels.h"
+#include "bench/DataDir.h"
 #include "platform/navigation/NavigationSystem.h"
 
 #include <algorithm>
@@ -10,13 +11,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <sys/resource.h>
-#include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
-using ah::bench::contentLevels;
-using DataDir = ah::bench::RunFolder;
+
+using bench::contentLevels;
+using bench::DataDir;
 
 std::unique_ptr<app::Runtime> gameIn(const DataDir& data, const std::string& level) {
     app::Options o;
@@ -42,7 +43,7 @@ double peakMegabytes() {
 }
 
 void loadLevel(benchmark::State& state, const std::string& level) {
-    DataDir data("bench");
+    DataDir data;
     auto game = gameIn(data, level);
     for (auto _ : state) {
         // As in the game, the level replaces a small scene (the loading screen's), whose
@@ -59,9 +60,9 @@ void loadLevel(benchmark::State& state, const std::string& level) {
     state.counters["objects"] = static_cast<double>(game->engine().scenes().objects().size());
 }
 
-// The navigation bake alone, the larger part of a load.
+// The navigation bake alone, as a load without a prepared mesh makes it.
 void bakeLevel(benchmark::State& state, const std::string& level) {
-    DataDir data("bench");
+    DataDir data;
     auto game = gameIn(data, level);
     auto& navigation = game->engine().system<ah::NavigationSystem>();
     for (auto _ : state) {
@@ -71,7 +72,7 @@ void bakeLevel(benchmark::State& state, const std::string& level) {
 }
 
 void levelFrame(benchmark::State& state, const std::string& level) {
-    DataDir data("bench");
+    DataDir data;
     auto game = gameIn(data, level);
     for (int i = 0; i < 60; ++i) {
         game->frame();

@@ -6,7 +6,8 @@
 // With AH_SCREENSHOT_DIR set it also writes each level's start, with the torch on and off,
 // as <dir>/level<N>_start_torch_{on,off}.png.
 #include "app/Runtime.h"
-#include "bench/support/RunFolders.h"
+#include "bench/ContentLevels.h"
+#include "bench/DataDir.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/Light.h"
 #include "platform/render/RenderSystem.h"
@@ -26,7 +27,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using ah::bench::contentLevels;
+using bench::contentLevels;
 
 struct View {
     ah::Vec3 feet{0.0f};
@@ -142,7 +143,7 @@ public:
     }
 
 private:
-    ah::bench::RunFolder data_{"views"};
+    bench::DataDir data_{"views"};
     std::unique_ptr<app::Runtime> game_;
     std::string error_;
     ah::SceneObject* player_ = nullptr;

@@ -1,5 +1,5 @@
+#include "bench/DataDir.h"
 #include "bench/render/LevelScene.h"
-#include "bench/support/RunFolders.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/engine/ContentConfig.h"
 #include "platform/engine/Engine.h"
@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 // The level as the game ships one: its light baked by the level baker into a file beside
 // its scene, in a folder of the run's own.
 const fs::path& bakedLevelDir() {
-    static const RunFolder folder("render");
+    static const ::bench::DataDir folder("render");
     static const bool baked = [] {
         nlohmann::json scene = nlohmann::json::parse(levelSceneJson());
         const BakedLight light = levelbake::bakeSceneLight(scene, "level.light", Vec3(0.01f));

@@ -47,10 +47,9 @@ public:
     // Builds the scene and throws it away: the check behind --validate.
     std::string validate(std::string_view name);
     const std::string& activeName() const { return activeName_; }
+    // The file the scene in play was read from; empty for a scene given as text.
+    const std::filesystem::path& activeFile() const { return activeFile_; }
     int activeIndex() const { return activeIndex_; }
-    // The folder of the file the scene in play was read from, where data baked with it lies;
-    // empty for a scene registered as text.
-    const std::filesystem::path& activeFolder() const { return activeFolder_; }
     bool loadPending() const { return !pendingLoad_.empty(); }
 
     SceneObject& createObject(std::string name, SceneObject* parent = nullptr);
@@ -79,11 +78,11 @@ public:
     void destroyAll();
 
 private:
-    // The scene's text, or none with `error` naming the file and what is wrong with it;
-    // `folder` is where its file lies, empty for registered text.
+    // The scene's text, or none with `error` naming the file and what is wrong with it; the
+    // file it came from in `file`, if asked.
     std::optional<std::string> sceneText(std::string_view name, std::string& source,
                                          std::string& error,
-                                         std::filesystem::path* folder = nullptr) const;
+                                         std::filesystem::path* file = nullptr) const;
     void destroyNow(SceneObject& object);
     void removeComponentNow(Component& component);
     void adopt(StagedObjects& staged);
@@ -106,9 +105,10 @@ private:
     std::vector<PendingDestroy> pendingDestroys_;
     std::vector<Ref<Component>> pendingComponentRemovals_;
     std::string activeName_;
+    std::filesystem::path activeFile_;
     int activeIndex_ = -1;
-    std::filesystem::path activeFolder_;
     std::string pendingLoad_;
+    bool removals_ = false; // something was destroyed since the last sweep
 };
 
 template <class T> T* SceneManager::findComponent() const {

@@ -154,7 +154,7 @@ void RenderSystem::loadBakedLight() {
     if (s == nullptr || s->lightmap.empty()) {
         return;
     }
-    const std::filesystem::path folder = engine_.scenes().activeFolder();
+    const std::filesystem::path folder = engine_.scenes().activeFile().parent_path();
     std::string error;
     if (folder.empty() ||
         !TextureLibrary::validName(std::filesystem::path(s->lightmap).stem().string()) ||

@@ -121,14 +121,13 @@ std::string Runtime::addSystems() {
     if (!backend) {
         return error;
     }
-    // The run's class-wide values come before anything that could load a scene.
+    // In the order of the frame table (FrameTable.cpp), which says why each stands where it
+    // does; a test holds this list to it.
     engine_->addSystem<game::ClassWideValues>();
     error = engine_->addSystem<ah::TextTable>().load(textsFile());
     if (!error.empty()) {
         return error;
     }
-    // The order is the frame's: input first, then the interface's events, physics and
-    // navigation, animation, sound, drawing; the settings store commits last.
     auto& input =
         engine_->addSystem<ah::InputSystem>(*engine_, ah::InputSystemDesc{!options_.headless});
     if (options_.autoplay) {

@@ -18,9 +18,6 @@ InputSystem::InputSystem(Engine& engine, InputSystemDesc desc) : engine_(engine)
 InputSystem::~InputSystem() = default;
 
 const InputFrame& InputSystem::frame() {
-    if (!pictureTaken_) {
-        takePicture();
-    }
     return current_;
 }
 
@@ -154,7 +151,6 @@ void InputSystem::onPollEvents() {
     }
     std::erase_if(taken_, [this](const std::string& name) { return !previous_.key(name).held; });
     touch_.clear();
-    pictureTaken_ = false;
 
     if (replay_) {
         if (devices_) {
@@ -169,7 +165,6 @@ void InputSystem::onPollEvents() {
         for (const auto& [name, value] : current_.touchAxes) {
             touch_.setAxis(name, value);
         }
-        pictureTaken_ = true;
         noteLastUsed();
         return;
     }
@@ -234,7 +229,6 @@ void InputSystem::takePicture() {
     current_.combine(previous_, {&fromDevices_, &controls_, &script_});
     controls_.consumeEdges();
     script_.consumeEdges();
-    pictureTaken_ = true;
     noteLastUsed();
 }
 
@@ -260,10 +254,14 @@ void InputSystem::noteLastUsed() {
     }
 }
 
-void InputSystem::onFrameEnd() {
-    if (!pictureTaken_) {
+void InputSystem::onEventsPolled() {
+    // A replayed frame was set whole while polling.
+    if (!replay_) {
         takePicture();
     }
+}
+
+void InputSystem::onFrameEnd() {
     if (recorder_) {
         InputFrame record = current_;
         record.frameTime = engine_.time().unscaledDeltaTime();

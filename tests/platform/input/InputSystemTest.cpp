@@ -111,7 +111,7 @@ private:
     InputSystem& input_;
 };
 
-TEST_F(InputSystemTest, APressBeforeTheFirstReadCountsInThisFrameAndOneAfterInTheNext) {
+TEST_F(InputSystemTest, APressWhileTheSystemsPollCountsInThisFrameAndOneAfterInTheNext) {
     auto& widgets = h.engine().addSystem<LateWriter>(input);
     widgets.pressDuringPoll = true;
     h.frames(1);

@@ -70,7 +70,7 @@ public:
     std::vector<SceneObject*> roots() const;
     const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
 
-    // Engine frame stage 7: due destroys, then a pending load.
+    // At the end of the frame, after drawing: due destroys, then a pending load.
     void endOfFrame();
     // Engine shutdown: every object goes, with its hooks.
     void destroyAll();
@@ -79,6 +79,8 @@ private:
     // The scene's text, or none with `error` naming the file and what is wrong with it.
     std::optional<std::string> sceneText(std::string_view name, std::string& source,
                                          std::string& error) const;
+    // The scene built but not yet handed over, or its error.
+    StagedObjects stage(std::string_view name);
     void destroyNow(SceneObject& object);
     void removeComponentNow(Component& component);
     void adopt(StagedObjects& staged);

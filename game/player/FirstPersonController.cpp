@@ -236,7 +236,8 @@ void FirstPersonController::ApplyLook() {
 void FirstPersonController::AdvanceFootsteps(float speed) {
     const ah::Vec3 velocity = m_Body->velocity();
     if (velocity != ah::Vec3{0.0f} && m_MoveInput != ah::Vec2{0.0f}) {
-        m_StepProgress += (glm::length(velocity) + speed * stepSpeedFactor()) * time().fixedDeltaTime();
+        m_StepProgress +=
+            (glm::length(velocity) + speed * stepSpeedFactor()) * time().fixedDeltaTime();
     }
     if (m_StepProgress > m_NextStepMark) {
         m_NextStepMark = m_StepProgress + m_StepInterval;
@@ -303,9 +304,13 @@ void FirstPersonController::onBodyTouch(const ah::BodyTouch& touch) {
     body->addImpulseAtPoint(touch.bodyVelocity * 0.1f, touch.point);
 }
 
-void FirstPersonController::RunButtonDown() { runHeld = true; }
+void FirstPersonController::RunButtonDown() {
+    runHeld = true;
+}
 
-void FirstPersonController::RunButtonUp() { runHeld = false; }
+void FirstPersonController::RunButtonUp() {
+    runHeld = false;
+}
 
 void FirstPersonController::CheckStartSettings() {
     if (sensitivitySlider) {

@@ -83,13 +83,16 @@ ah::Sequence FirstPersonController::WinSequence() {
     }
 }
 
-void FirstPersonController::GameOver() { startSequence(CaughtSequence()); }
+void FirstPersonController::GameOver() {
+    startSequence(CaughtSequence());
+}
 
 ah::Sequence FirstPersonController::CaughtSequence() {
     isGameOver = true;
     if (ui) {
-        for (ah::SceneObject* o : {ui->hud5.get(), ui->hud6.get(), ui->hud7.get(), ui->hud4.get(),
-                                   ui->hud1.get(), ui->hud2.get(), ui->hud3.get(), ui->hideButton.get()}) {
+        for (ah::SceneObject* o :
+             {ui->hud5.get(), ui->hud6.get(), ui->hud7.get(), ui->hud4.get(), ui->hud1.get(),
+              ui->hud2.get(), ui->hud3.get(), ui->hideButton.get()}) {
             show(o, false);
         }
     }

@@ -2,7 +2,8 @@
 
 namespace ah {
 
-ComponentType& ComponentRegistry::insert(std::type_index index, std::unique_ptr<ComponentType> type) {
+ComponentType& ComponentRegistry::insert(std::type_index index,
+                                         std::unique_ptr<ComponentType> type) {
     ComponentType& ref = *type;
     byName_[ref.name()] = &ref;
     byType_[index] = &ref;

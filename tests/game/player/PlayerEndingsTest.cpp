@@ -3,8 +3,8 @@
 #include "platform/engine/Time.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/ui/Text.h"
-#include "tests/support/PlayerRoom.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/PlayerRoom.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +17,10 @@ using game::FirstPersonController;
 std::string pagesAhead(int count) {
     std::string out;
     for (int i = 1; i <= count; ++i) {
-        out += (i > 1 ? ", " : "") + std::string(R"({ "name": "Page)") + std::to_string(i) +
-               R"(", "tag": "Take", "position": [0, 1, )" + std::to_string(-4 * i) +
-               R"(], "components": [ { "type": "BoxCollider", "size": [1, 2, 1], "isTrigger": true } ] })";
+        out +=
+            (i > 1 ? ", " : "") + std::string(R"({ "name": "Page)") + std::to_string(i) +
+            R"(", "tag": "Take", "position": [0, 1, )" + std::to_string(-4 * i) +
+            R"(], "components": [ { "type": "BoxCollider", "size": [1, 2, 1], "isTrigger": true } ] })";
     }
     return out;
 }

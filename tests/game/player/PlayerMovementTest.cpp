@@ -2,8 +2,8 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/ui/Slider.h"
-#include "tests/support/PlayerRoom.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/PlayerRoom.h"
 
 #include <gtest/gtest.h>
 

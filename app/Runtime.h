@@ -49,6 +49,10 @@ private:
     std::string addSystems();
     // House ads drawn with interface widgets in a window; headless, told in the log.
     std::unique_ptr<ah::AdPresenter> adPresenter();
+    // The player's stored options, then what the command line says for this run.
+    void applyPlayerOptions();
+    // F11 and Alt+Enter, whatever the scene.
+    void toggleFullscreenOnItsKeys();
     // --replay and --record; an error text, empty on success.
     std::string startRecordingOrReplay();
     // --data-dir, or the platform's folder for the game. An error text.

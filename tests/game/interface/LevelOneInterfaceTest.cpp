@@ -18,13 +18,18 @@ namespace {
 using ah::test::GameHarness;
 
 // Level 1 as the game builds it, played through its interface with a finger, with the
-// settings the main menu writes on the first run.
+// settings the main menu writes on the first run. The first touch brings up the on-screen
+// controls, as on a desktop with a touch screen.
 class PlayingLevelOne : public ::testing::Test {
 protected:
     void SetUp() override {
         StoredSettings::writeFirstRunDefaults(game.engine().system<ah::SettingsStore>());
         game.loadContentScene("1");
         game.frames(2);
+        game.input().setPointer(kFinger, {5, 5}, true);
+        game.frames(1);
+        game.input().liftPointer(kFinger);
+        game.frames(1);
     }
 
     ah::SceneObject& object(const std::string& path) { return game.object("Canvas/" + path); }
@@ -52,8 +57,8 @@ protected:
     }
 
     static constexpr int kFinger = 7;
-    static constexpr const char* kSwipeSet = "HUD/LookControls/SwipeControls";
-    static constexpr const char* kJoystickSet = "HUD/LookControls/JoystickControls";
+    static constexpr const char* kSwipeSet = "HUD/TouchControls/LookControls/SwipeControls";
+    static constexpr const char* kJoystickSet = "HUD/TouchControls/LookControls/JoystickControls";
     static constexpr const char* kSwipeButton = "OptionsWindow/Panel/ControlsRow/SwipeButton";
     static constexpr const char* kJoystickButton = "OptionsWindow/Panel/ControlsRow/JoystickButton";
     GameHarness game;

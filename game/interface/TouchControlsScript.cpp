@@ -1,0 +1,40 @@
+#include "game/interface/TouchControlsScript.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/input/InputSystem.h"
+#include "platform/ui/Concealable.h"
+
+namespace game {
+
+void TouchControlsScript::describe(ah::TypeBuilder<TouchControlsScript>& t) {
+    t.field("touchControls", &TouchControlsScript::touchControls);
+}
+
+void TouchControlsScript::onStarted() {
+    input_ = &engine().system<ah::InputSystem>();
+    lastTouch_ = time().unscaledTime();
+    conceal(!input_->touchScreen());
+}
+
+void TouchControlsScript::conceal(bool on) {
+    if (touchControls) {
+        touchControls->setConcealed(on);
+    }
+}
+
+bool TouchControlsScript::concealed() const {
+    return touchControls && touchControls->concealed();
+}
+
+void TouchControlsScript::onFrame() {
+    const ah::InputKind last = input_->lastUsed();
+    if (last == ah::InputKind::Touch) {
+        lastTouch_ = time().unscaledTime();
+        conceal(false);
+    } else if (last != ah::InputKind::None && !concealed() &&
+               time().unscaledTime() - lastTouch_ > kHideAfter) {
+        conceal(true);
+    }
+}
+
+} // namespace game

@@ -85,6 +85,8 @@ void OptionsPages::makeRows(const std::vector<ah::Ref<ah::SceneObject>>& columns
         if (row == nullptr) {
             continue;
         }
+        // Named after its action, so each row can be found by its path.
+        row->setName(std::string(actions[i]));
         if (auto* rect = row->getComponent<ah::UiRect>()) {
             rect->setAnchoredPosition({0.0f, -kRowStep * static_cast<float>(i % perColumn)});
         }

@@ -4,6 +4,8 @@
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Concealable.h"
 
+#include <algorithm>
+
 namespace game {
 
 void TouchControlsScript::describe(ah::TypeBuilder<TouchControlsScript>& t) {
@@ -27,11 +29,13 @@ bool TouchControlsScript::concealed() const {
 }
 
 void TouchControlsScript::onFrame() {
-    const ah::InputKind last = input_->lastUsed();
-    if (last == ah::InputKind::Touch) {
+    const bool touching =
+        std::any_of(input_->pointers().begin(), input_->pointers().end(),
+                    [](const ah::Pointer& p) { return p.id != ah::Pointer::kMouse; });
+    if (touching) {
         lastTouch_ = time().unscaledTime();
         conceal(false);
-    } else if (last != ah::InputKind::None && !concealed() &&
+    } else if (input_->lastUsed() != ah::InputKind::Touch && !concealed() &&
                time().unscaledTime() - lastTouch_ > kHideAfter) {
         conceal(true);
     }

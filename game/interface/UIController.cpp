@@ -61,7 +61,9 @@ void UIController::describe(ah::TypeBuilder<UIController>& t) {
         .operation("RateAppLink", &UIController::RateAppLink);
 }
 
-void UIController::setTimeScale(float scale) { time().setTimeScale(scale); }
+void UIController::setTimeScale(float scale) {
+    time().setTimeScale(scale);
+}
 
 void UIController::onCreated() {
     if (spawnTemplate) {
@@ -78,7 +80,8 @@ void UIController::onStarted() {
         player = p->getComponent<FirstPersonController>();
     }
     // On game time, so it waits while a window is open; it lasts until the scene ends.
-    if (StoredSettings::get(engine().system<ah::SettingsStore>(), StoredSettings::kAdsRemoved) == 0) {
+    if (StoredSettings::get(engine().system<ah::SettingsStore>(), StoredSettings::kAdsRemoved) ==
+        0) {
         invokeRepeating("ShowCommercial", 200.0f, 300.0f);
     }
     for (const ah::Ref<ah::SceneObject>* o :

@@ -6,8 +6,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "tests/support/PlayerRoom.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/PlayerRoom.h"
 
 #include <gtest/gtest.h>
 
@@ -23,10 +23,11 @@ const std::string kCrateOnShelf = R"(
     "components": [ { "type": "BoxCollider", "size": [0.5, 0.5, 0.5] }, { "type": "Rigidbody", "mass": 2 } ] })";
 
 std::string doorAhead(bool unlocked, bool withLock = false) {
-    std::string lock = withLock ? R"(, "children": [ { "name": "Lock", "tag": "Lock", "position": [0.8, 1.65, 0],
+    std::string lock =
+        withLock ? R"(, "children": [ { "name": "Lock", "tag": "Lock", "position": [0.8, 1.65, 0],
         "components": [ { "type": "BoxCollider", "size": [0.3, 0.3, 0.3] }, { "type": "Rigidbody", "isKinematic": true },
                         { "type": "LockControl" } ] } ])"
-                                : "";
+                 : "";
     return R"({ "name": "Door", "tag": "Door", "position": [-0.5, 0, -2.5],
       "components": [ { "type": "BoxCollider", "size": [1.6, 2.1, 0.06], "center": [0.5, 1.05, 0], "navigationStatic": false },
                       { "type": "Animator", "controller": "door" },
@@ -63,7 +64,9 @@ TEST_F(PlayerActions, TakingAnItemCarriesItAtTheHoldPoint) {
 }
 
 TEST_F(PlayerActions, LookingFromAnItemToAWallKeepsTheItemTargeted) {
-    load(kCrateOnShelf + R"(, { "name": "Wall", "position": [2.5, 1.5, 0], "components": [ { "type": "BoxCollider", "size": [0.2, 3, 4] } ] })");
+    load(
+        kCrateOnShelf +
+        R"(, { "name": "Wall", "position": [2.5, 1.5, 0], "components": [ { "type": "BoxCollider", "size": [0.2, 3, 4] } ] })");
     ASSERT_TRUE(shown("Canvas/Take"));
     // Turn right, to face the wall within three metres.
     h.object("Player").transform().setRotation(angleAxis(-90.0f, kUp));
@@ -168,7 +171,8 @@ TEST_F(PlayerActions, ALockOpensOnlyOnceTheKeyIsTaken) {
     h.frames(2);
     EXPECT_FALSE(shown("Canvas/Lock")) << "the lock lost its tag at once";
     h.seconds(0.6);
-    EXPECT_TRUE(shown("Canvas/Door")) << "once the falling lock is out of the way, the unlocked door";
+    EXPECT_TRUE(shown("Canvas/Door"))
+        << "once the falling lock is out of the way, the unlocked door";
     h.seconds(5.0);
     EXPECT_EQ(h.scenes().findByName("Lock"), nullptr) << "gone 4.7 s after opening";
 }

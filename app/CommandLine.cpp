@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cmath>
+#include <map>
 
 namespace app {
 
@@ -62,6 +63,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     cli.add_option("--content-dir", o.contentDir,
                    "Where the scenes and the rest of the content are")
         ->check(CLI::ExistingDirectory);
+    cli.add_option("--levels-dir", o.levelsDir, "Where the levels baked from the floor plans are")
+        ->check(CLI::ExistingDirectory);
     auto* seed = cli.add_option("--seed", o.seed, "Seed for every random draw")->check(kSeed);
     cli.add_flag("--validate", o.validate, "Check every scene file and exit");
     cli.add_flag("--autoplay", o.autoplay,
@@ -73,6 +76,16 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         ->excludes(record);
     cli.add_option("--sounds-dir", o.soundsDir, "Where the game's sound clips are")
         ->check(CLI::ExistingDirectory);
+    const std::map<std::string, ah::ConsoleLevel> logLevels = {
+        {"info", ah::ConsoleLevel::Everything},
+        {"error", ah::ConsoleLevel::Errors},
+        {"off", ah::ConsoleLevel::Nothing}};
+    std::string logLevel = "info";
+    cli.add_option("--log-level", logLevel,
+                   "What the console shows: info (every line), error or off; the log file in "
+                   "the data dir gets every line")
+        ->check(CLI::IsMember(logLevels));
+    cli.set_version_flag("--version", "afterhours " AH_VERSION);
     auto* headless = cli.get_option("--headless");
     cli.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame (with --frames)")
         ->needs(frames)
@@ -102,12 +115,16 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     } catch (const CLI::CallForHelp&) {
         result.message = cli.help();
         return result;
+    } catch (const CLI::CallForVersion& version) {
+        result.message = std::string(version.what()) + "\n";
+        return result;
     } catch (const CLI::ParseError& e) {
         result.exitCode = 2;
         result.message = std::string("afterhours: ") + e.what() + "\n\n" + cli.help();
         return result;
     }
     o.seedGiven = seed->count() > 0;
+    o.logLevel = logLevels.at(logLevel);
     result.options = o;
     return result;
 }

@@ -1,5 +1,6 @@
 #include "app/Runtime.h"
 
+#include "app/BuildSettingsText.h"
 #include "app/Components.h"
 #include "game/ClassWideValues.h"
 #include "game/interface/Relabel.h"
@@ -19,7 +20,9 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/system/DataDir.h"
+#include "platform/system/GameFiles.h"
 #include "platform/system/SystemServices.h"
+#include "platform/ui/SystemFonts.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/web/WebClient.h"
 
@@ -36,12 +39,10 @@ double nowSeconds() {
     return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
 }
 
-// Clips come from --sounds-dir, or the sounds the build synthesised, then content/sounds.
+// Clips come from the synthesised sounds (or --sounds-dir), then content/sounds.
 ah::AudioDesc audioDesc(const Options& o, bool openDevice) {
     ah::AudioDesc desc;
-    desc.clipFolders = {o.soundsDir.empty() ? std::filesystem::path(AH_DEFAULT_SOUNDS_DIR)
-                                            : o.soundsDir,
-                        o.contentDir / "sounds"};
+    desc.clipFolders = {o.soundsDir, o.contentDir / "sounds"};
     desc.openDevice = openDevice;
     desc.nullOutput = o.headless;
     return desc;
@@ -99,13 +100,39 @@ ah::UiInputFrame interfaceFrame(ah::InputSystem& input, const ah::RenderSystem& 
 } // namespace
 
 Runtime::Runtime(Options options) : options_(std::move(options)) {
-    if (options_.contentDir.empty()) {
-        options_.contentDir = AH_DEFAULT_CONTENT_DIR;
-    }
+    gameFilesError_ = findGameFiles();
     engine_ = std::make_unique<ah::Engine>(ah::EngineConfig{options_.contentDir, options_.seed});
+    engine_->log().setConsoleLevel(options_.logLevel);
     // Levels are drawn as floor plans and baked into scenes when the game is built.
-    engine_->scenes().addSceneDirectory(AH_BAKED_SCENES_DIR);
+    engine_->scenes().addSceneDirectory(options_.levelsDir);
     registerComponents(engine_->registry());
+}
+
+std::string Runtime::findGameFiles() {
+    if (!options_.contentDir.empty() && !options_.levelsDir.empty() &&
+        !options_.soundsDir.empty()) {
+        return {};
+    }
+    std::string error;
+    const std::filesystem::path program = ah::executableFolder(error);
+    if (program.empty()) {
+        return error;
+    }
+    const std::optional<ah::GameFiles> found = ah::findGameFiles(program);
+    if (!found) {
+        return "the game's files (" AH_DATA_SUBDIR ") are not in or above " + program.string() +
+               "; give --content-dir, --levels-dir and --sounds-dir";
+    }
+    if (options_.contentDir.empty()) {
+        options_.contentDir = found->content;
+    }
+    if (options_.levelsDir.empty()) {
+        options_.levelsDir = found->levels;
+    }
+    if (options_.soundsDir.empty()) {
+        options_.soundsDir = found->sounds;
+    }
+    return {};
 }
 
 Runtime::~Runtime() = default;
@@ -118,6 +145,11 @@ void Runtime::useAdNetworks(std::unique_ptr<ah::ZorvoAds> zorvo,
 
 std::string Runtime::addSystems() {
     std::string error;
+    const std::optional<ah::InterfaceFonts> fonts = ah::findInterfaceFonts(error);
+    if (!fonts) {
+        return "no font to write the interface's texts with: " + error +
+               " (Debian's fonts-dejavu-core has the one the game is made for)";
+    }
     std::unique_ptr<ah::RenderBackend> backend =
         ah::RenderSystem::openBackend(renderSettings(options_), error);
     if (!backend) {
@@ -137,7 +169,8 @@ std::string Runtime::addSystems() {
         // Twenty minutes of game time to win a level, or it counts as timed out.
         autoplay_ = &engine_->addSystem<AutoplaySession>(*engine_, autoplayLevels(), 20.0 * 60.0);
     }
-    auto& ui = engine_->addSystem<ah::UiSystem>(*engine_);
+    auto& ui =
+        engine_->addSystem<ah::UiSystem>(*engine_, ah::UiSystemDesc{fonts->regular, fonts->bold});
     auto& physics = engine_->addSystem<ah::PhysicsWorld>(*engine_);
     // Carried items sit just in front of the player; the two must not shove each other.
     for (const auto& [a, b] : sceneConfig_.layersThatDoNotCollide) {
@@ -224,8 +257,8 @@ std::filesystem::path Runtime::textsFile() const {
 }
 
 std::string Runtime::readBuildSettings() {
-    return ah::readBuildSettings(options_.contentDir / "config" / "build.json", buildSettings_,
-                                 {options_.adSwitchUrl, options_.zorvoFill, options_.admobFill});
+    return ah::parseBuildSettings(buildSettingsText(), "the build's settings", buildSettings_,
+                                  {options_.adSwitchUrl, options_.zorvoFill, options_.admobFill});
 }
 
 std::string Runtime::prepareDataDir() {
@@ -238,10 +271,21 @@ std::string Runtime::prepareDataDir() {
             return {};
         }
     }
-    return ah::checkDataDir(options_.dataDir);
+    if (std::string error = ah::checkDataDir(options_.dataDir); !error.empty()) {
+        return error;
+    }
+    // A log a player can attach to a bug report; the game plays on without one.
+    if (std::string error = engine_->log().openFile(options_.dataDir, "afterhours " AH_VERSION);
+        !error.empty()) {
+        engine_->log().error(error);
+    }
+    return {};
 }
 
 std::string Runtime::start() {
+    if (!gameFilesError_.empty()) {
+        return gameFilesError_;
+    }
     std::string error = ah::applyContentConfig(*engine_, sceneConfig_);
     if (!error.empty()) {
         return error;
@@ -340,6 +384,10 @@ int Runtime::run() {
 }
 
 int Runtime::validateAll() {
+    if (!gameFilesError_.empty()) {
+        std::cerr << "afterhours: " << gameFilesError_ << "\n";
+        return 1;
+    }
     std::string error = ah::applyContentConfig(*engine_, sceneConfig_);
     if (!error.empty()) {
         std::cerr << "afterhours: " << error << "\n";

@@ -55,9 +55,13 @@ private:
     void toggleFullscreenOnItsKeys();
     // --replay and --record; an error text, empty on success.
     std::string startRecordingOrReplay();
-    // --data-dir, or the platform's folder for the game. An error text.
+    // The content, levels and sounds folders not given on the command line: those of the
+    // build or install tree this program is in. An error text, empty on success.
+    std::string findGameFiles();
+    // --data-dir, or the platform's folder for the game, with the log file in it. An error
+    // text.
     std::string prepareDataDir();
-    // content/config/build.json with the command line's overrides. An error text.
+    // The settings the build was made with, and the command line's overrides. An error text.
     std::string readBuildSettings();
     // The texts that code writes, in every language.
     std::filesystem::path textsFile() const;
@@ -65,6 +69,7 @@ private:
     std::vector<std::string> autoplayLevels() const;
 
     Options options_;
+    std::string gameFilesError_;
     AutoplaySession* autoplay_ = nullptr;
     std::unique_ptr<ah::Engine> engine_;
     ah::SceneConfig sceneConfig_;

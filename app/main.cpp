@@ -4,7 +4,8 @@
 #include <iostream>
 
 int main(int argc, char** argv) {
-    const app::ParseResult parsed = app::parseCommandLine(std::vector<std::string>(argv, argv + argc));
+    const app::ParseResult parsed =
+        app::parseCommandLine(std::vector<std::string>(argv, argv + argc));
     if (!parsed.options) {
         (parsed.exitCode == 0 ? std::cout : std::cerr) << parsed.message;
         return parsed.exitCode;

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, if any are missing.
+# scripts/deps.sh PACKAGE... also installs what a CI stage needs beyond that.
 set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config
     libsdl2-dev libepoxy-dev libglm-dev libbullet-dev librecast-dev libopenal-dev
     libsqlite3-dev zlib1g-dev libcurl4-openssl-dev nlohmann-json3-dev libstb-dev libspdlog-dev
-    libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
+    libcli11-dev libfontconfig-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
     libgl1-mesa-dri libglx-mesa0 xvfb xauth
 )
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

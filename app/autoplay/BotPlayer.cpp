@@ -73,6 +73,10 @@ constexpr float kLeaveDistance = 22.0f;
 // A locker just left offers no hide button until its volume is left and entered again: the
 // bot steps out this far in front of it.
 constexpr float kLockerStepOut = 2.2f;
+// A locker not reached this long after the walk there should have taken is given up for a
+// while.
+constexpr double kHideSlack = 3.0;
+constexpr double kGiveUpSeconds = 20.0;
 // Eat when stamina runs this low while running matters.
 constexpr float kHungry = 35.0f;
 
@@ -159,7 +163,9 @@ void BotPlayer::decide() {
     }
     if (mode_ == Mode::Hide) {
         goHide();
-        return;
+        if (mode_ == Mode::Hide) {
+            return;
+        }
     }
     // In cover until the coast has stayed clear a little while.
     if (threatened(feet())) {
@@ -428,9 +434,7 @@ void BotPlayer::takeCover() {
         return;
     }
     if (refuge_->locker) {
-        hideIn_ = refuge_->locker;
-        mode_ = Mode::Hide;
-        goHide();
+        hideIn(*refuge_->locker);
         return;
     }
     walker_->walkTo(refuge_->at);
@@ -457,15 +461,16 @@ void BotPlayer::getAway() {
         return;
     }
     if (ah::SceneObject* locker = lockerBeforeEnemy()) {
-        hideIn_ = locker;
-        mode_ = Mode::Hide;
-        goHide();
+        hideIn(*locker);
         return;
     }
     evade();
 }
 
 bool BotPlayer::reachesFirst(ah::SceneObject& locker) const {
+    if (&locker == givenUp_.get() && now() < givenUpUntil_) {
+        return false;
+    }
     const ah::Vec3 at = locker.transform().position();
     // The locker just left asks for a step out of it and back.
     const float stepOut = &locker == spentLocker() ? 2.0f * kLockerStepOut : 0.0f;
@@ -497,7 +502,24 @@ ah::SceneObject* BotPlayer::lockerBeforeEnemy() const {
     return best;
 }
 
+void BotPlayer::hideIn(ah::SceneObject& locker) {
+    if (hideIn_.get() != &locker) {
+        hideIn_ = &locker;
+        const float walk = walker_->walkLength(feet(), locker.transform().position());
+        hideBy_ = now() + (walk < kNoWay ? walk / kWalkSpeed : 0.0) + kHideSlack;
+    }
+    mode_ = Mode::Hide;
+    goHide();
+}
+
 void BotPlayer::goHide() {
+    // A locker not got into in good time is out of reach (its front behind a desk, say):
+    // it is given up for a while, and the bot thinks again.
+    if (hideIn_ && now() > hideBy_) {
+        givenUp_ = hideIn_;
+        givenUpUntil_ = now() + kGiveUpSeconds;
+        hideIn_ = nullptr;
+    }
     if (!hideIn_) {
         mode_ = Mode::Travel;
         return;
@@ -593,10 +615,37 @@ void BotPlayer::evade() {
         rethinkEscapeAt_ = now() + kRefugeSeconds;
     }
     if (!escape_) {
+        // No way out that keeps the lead: the longest one it has, or straight away from it.
+        runAway();
         return;
     }
     walker_->walkTo(*escape_);
     walker_->step(true);
+}
+
+void BotPlayer::runAway() {
+    std::optional<ah::Vec3> best;
+    float bestScore = -kNoWay;
+    for (const ah::Vec3& p : ringAround(feet(), {4.0f, 8.0f})) {
+        const float ours = walker_->walkLength(feet(), p);
+        if (ours == kNoWay) {
+            continue;
+        }
+        const float score = enemyWalk(p) - ours;
+        if (score > bestScore) {
+            bestScore = score;
+            best = p;
+        }
+    }
+    if (best) {
+        walker_->walkTo(*best);
+        walker_->step(true);
+        return;
+    }
+    const ah::Vec3 away = feet() + ah::normalizedOrZero(feet() - enemy_->feet()) * 4.0f;
+    controls_->lookAt(away + ah::kUp * kEyeHeight, kLookTurn);
+    controls_->move(1.0f);
+    controls_->run(true);
 }
 
 void BotPlayer::eatWhenTired() {

@@ -77,11 +77,13 @@ private:
     ah::SceneObject* lockerBeforeEnemy() const;
     // Inside the locker before a charging enemy could come near.
     bool reachesFirst(ah::SceneObject& locker) const;
+    void hideIn(ah::SceneObject& locker);
     void goHide();
     // The locker whose volume the bot stands in without a hide button: the one last left.
     ah::SceneObject* spentLocker() const;
     void whileHidden();
     void evade();
+    void runAway();
     std::optional<ah::Vec3> escapePoint() const;
     bool aheadOfEnemy(ah::Vec3 p) const;
     void eatWhenTired();
@@ -108,6 +110,9 @@ private:
     ah::Ref<ah::SceneObject> detour_;
     double rethinkDetourAt_ = 0.0;
     ah::Ref<ah::SceneObject> hideIn_;
+    double hideBy_ = 0.0;
+    ah::Ref<ah::SceneObject> givenUp_;
+    double givenUpUntil_ = 0.0;
     double hiddenSince_ = 0.0;
     double clearSince_ = -1e9;
     std::optional<Refuge> refuge_;

@@ -16,9 +16,13 @@ void LifecycleNarrator::say(const std::string& what) {
                ", game time " + std::to_string(time().gameTime()) + ")");
 }
 
-void LifecycleNarrator::onCreated() { say("created"); }
+void LifecycleNarrator::onCreated() {
+    say("created");
+}
 
-void LifecycleNarrator::onActivated() { say("activated"); }
+void LifecycleNarrator::onActivated() {
+    say("activated");
+}
 
 void LifecycleNarrator::onStarted() {
     say("started");
@@ -41,13 +45,21 @@ void LifecycleNarrator::onFrame() {
     }
 }
 
-void LifecycleNarrator::onDeactivated() { say("deactivated"); }
+void LifecycleNarrator::onDeactivated() {
+    say("deactivated");
+}
 
-void LifecycleNarrator::onRemoved() { say("removed"); }
+void LifecycleNarrator::onRemoved() {
+    say("removed");
+}
 
-void LifecycleNarrator::Tick() { say("tick " + std::to_string(++ticks_)); }
+void LifecycleNarrator::Tick() {
+    say("tick " + std::to_string(++ticks_));
+}
 
-void LifecycleNarrator::Announce() { say("announce, invoked by name after 0.5 s"); }
+void LifecycleNarrator::Announce() {
+    say("announce, invoked by name after 0.5 s");
+}
 
 ah::Sequence LifecycleNarrator::countDown() {
     say("sequence: first step runs inside the start call");

@@ -51,7 +51,9 @@ void EnemyControl::onFrame() {
     WatchAndChase();
 }
 
-float EnemyControl::agentSpeed() const { return glm::length(agent->velocity()); }
+float EnemyControl::agentSpeed() const {
+    return glm::length(agent->velocity());
+}
 
 void EnemyControl::WalkSound() {
     if (voice && agentSpeed() > 0.21f && !voice->isPlaying()) {
@@ -100,7 +102,8 @@ void EnemyControl::WatchAndChase() {
     const float viewAngle = ah::angleBetween(toPlayer, transform().forward());
     // The ray starts above the enemy's head but keeps the direction taken from its feet.
     const ah::Ray sight{position + ah::kUp * kEyeHeight, ah::normalizedOrZero(toPlayer)};
-    const auto hit = physics_->raycast(sight, sightRange, ah::LayerMask::all().without(ignoredLayers));
+    const auto hit =
+        physics_->raycast(sight, sightRange, ah::LayerMask::all().without(ignoredLayers));
     if (!hit) {
         return;
     }

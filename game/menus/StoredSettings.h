@@ -15,9 +15,7 @@ namespace game {
 class StoredSettings {
 public:
     // A key of the settings store with the one type it holds.
-    template <class T> struct Key {
-        std::string_view name;
-    };
+    template <class T> struct Key { std::string_view name; };
 
     // 0 until the first-run defaults are written, then 1 for ever.
     static constexpr Key<int> kFirstTimeInGame{"1stTimeInGame"};

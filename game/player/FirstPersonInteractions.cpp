@@ -22,7 +22,8 @@ namespace {
 
 // The in-play groups a hidden player does not need; the page counter (hud6) stays.
 std::vector<ah::SceneObject*> inPlayGroups(UIController& ui) {
-    return {ui.hud1.get(), ui.hud3.get(), ui.hud2.get(), ui.hud5.get(), ui.hud4.get(), ui.hud7.get()};
+    return {ui.hud1.get(), ui.hud3.get(), ui.hud2.get(),
+            ui.hud5.get(), ui.hud4.get(), ui.hud7.get()};
 }
 
 } // namespace
@@ -152,7 +153,8 @@ void FirstPersonController::ThrowItem() {
     }
     if (body != nullptr && m_ViewCamera) {
         const ah::Vec3 f = m_ViewCamera->transform().forward();
-        body->addImpulse({f.x * 10.0f * throwForce, (f.y + 5.0f) * throwForce, f.z * 10.0f * throwForce});
+        body->addImpulse(
+            {f.x * 10.0f * throwForce, (f.y + 5.0f) * throwForce, f.z * 10.0f * throwForce});
     }
     pickUpListenerSet = false;
     if (ui) {

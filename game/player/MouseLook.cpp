@@ -34,11 +34,10 @@ void MouseLook::LookRotation(ah::Transform& character, ah::Transform& camera, fl
         m_CameraTargetRot = ClampRotationAroundXAxis(m_CameraTargetRot, MinimumX, MaximumX);
     }
     if (smooth) {
-        character.setLocalRotation(
-            ah::slerpClamped(character.localRotation(), m_CharacterTargetRot, smoothTime * frameTime));
-        camera.setLocalRotation(
-            ah::slerpClamped(camera.localRotation(), glm::normalize(m_CameraTargetRot),
-                             smoothTime * frameTime));
+        character.setLocalRotation(ah::slerpClamped(character.localRotation(), m_CharacterTargetRot,
+                                                    smoothTime * frameTime));
+        camera.setLocalRotation(ah::slerpClamped(
+            camera.localRotation(), glm::normalize(m_CameraTargetRot), smoothTime * frameTime));
     } else {
         character.setLocalRotation(m_CharacterTargetRot);
         camera.setLocalRotation(m_CameraTargetRot);

@@ -11,7 +11,9 @@ void DoorContrScript::describe(ah::TypeBuilder<DoorContrScript>& t) {
         .operation("CloseDoor", &DoorContrScript::CloseDoor);
 }
 
-void DoorContrScript::onStarted() { animController = getComponent<ah::Animator>(); }
+void DoorContrScript::onStarted() {
+    animController = getComponent<ah::Animator>();
+}
 
 void DoorContrScript::OpenDoor() {
     if (animController) {

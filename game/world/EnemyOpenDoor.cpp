@@ -7,7 +7,9 @@ namespace game {
 
 void EnemyOpenDoor::describe(ah::TypeBuilder<EnemyOpenDoor>&) {}
 
-void EnemyOpenDoor::onStarted() { door = object().getComponentInChildren<DoorContrScript>(); }
+void EnemyOpenDoor::onStarted() {
+    door = object().getComponentInChildren<DoorContrScript>();
+}
 
 void EnemyOpenDoor::onTriggerEnter(ah::Collider& other) {
     if (other.object().compareTag("Enemy") && door) {

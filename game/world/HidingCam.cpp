@@ -41,8 +41,8 @@ void HidingCam::ActivateHideCamera() {
     if (hideView) {
         hideView->setActive(true);
     }
-    lookSensitivity = StoredSettings::get(engine().system<ah::SettingsStore>(),
-                                          StoredSettings::kSensitivity);
+    lookSensitivity =
+        StoredSettings::get(engine().system<ah::SettingsStore>(), StoredSettings::kSensitivity);
 }
 
 void HidingCam::DisActivateHideCamera() {

@@ -102,15 +102,19 @@ std::string applyOverrides(const BuildSettingsOverrides& overrides, BuildSetting
 
 std::string readBuildSettings(const std::filesystem::path& file, BuildSettings& out,
                               const BuildSettingsOverrides& overrides) {
-    const std::string name = file.string();
     std::string readError;
     const std::optional<std::string> text = readFile(file, kMaxSettingsBytes, readError);
     if (!text) {
-        return name + ": cannot be read: " + readError;
+        return file.string() + ": cannot be read: " + readError;
     }
+    return parseBuildSettings(*text, file.string(), out, overrides);
+}
+
+std::string parseBuildSettings(std::string_view text, const std::string& name, BuildSettings& out,
+                               const BuildSettingsOverrides& overrides) {
     Json json;
     try {
-        json = Json::parse(*text);
+        json = Json::parse(text);
     } catch (const Json::exception& e) {
         return name + ": " + e.what();
     }

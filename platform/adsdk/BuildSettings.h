@@ -4,11 +4,13 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace ah {
 
-// The deployment settings of a build (content/config/build.json): the ad networks'
-// identifiers, the remote ad switch, the store links, and how the desktop networks fill.
+// The deployment settings of a build (content/config/build.json for development, a
+// release's own file otherwise): the ad networks' identifiers, the remote ad switch, the
+// store links, and how the desktop networks fill.
 struct BuildSettings {
     std::string zorvoGameId;
     std::string zorvoInterPlacement;
@@ -35,6 +37,9 @@ struct BuildSettingsOverrides {
 // success.
 std::string readBuildSettings(const std::filesystem::path& file, BuildSettings& out,
                               const BuildSettingsOverrides& overrides = {});
+// The same for settings already read: `name` says where they came from in errors.
+std::string parseBuildSettings(std::string_view text, const std::string& name, BuildSettings& out,
+                               const BuildSettingsOverrides& overrides = {});
 // Checks the values (after command-line overrides, say): "\"key\" ..." or empty.
 std::string checkBuildSettings(const BuildSettings& settings);
 

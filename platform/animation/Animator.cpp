@@ -100,20 +100,23 @@ void Animator::onActivated() {
     }
 }
 
-void Animator::warnOnce(std::string_view name, const char* kind) const {
+void Animator::warnOnce(std::string_view name, const std::string& what) const {
     if (std::find(warned_.begin(), warned_.end(), name) != warned_.end()) {
         return;
     }
     warned_.emplace_back(name);
     log().error("Animator on '" + object().path() + "': controller '" +
-                (controller_ ? controller_->name() : std::string("(none)")) + "' has no " + kind +
-                " parameter '" + std::string(name) + "'");
+                (controller_ ? controller_->name() : std::string("(none)")) + "' " + what);
+}
+
+void Animator::warnNoParameter(std::string_view name, const char* kind) const {
+    warnOnce(name, std::string("has no ") + kind + " parameter '" + std::string(name) + "'");
 }
 
 void Animator::setFloat(std::string_view name, float value) {
     const int i = controller_ ? controller_->findParameter(name, ParameterKind::Float) : -1;
     if (i < 0) {
-        warnOnce(name, "float");
+        warnNoParameter(name, "float");
         return;
     }
     floats_[static_cast<std::size_t>(i)] = value;
@@ -122,7 +125,7 @@ void Animator::setFloat(std::string_view name, float value) {
 float Animator::getFloat(std::string_view name) const {
     const int i = controller_ ? controller_->findParameter(name, ParameterKind::Float) : -1;
     if (i < 0) {
-        warnOnce(name, "float");
+        warnNoParameter(name, "float");
         return 0.0f;
     }
     return floats_[static_cast<std::size_t>(i)];
@@ -131,7 +134,7 @@ float Animator::getFloat(std::string_view name) const {
 void Animator::setBool(std::string_view name, bool value) {
     const int i = controller_ ? controller_->findParameter(name, ParameterKind::Bool) : -1;
     if (i < 0) {
-        warnOnce(name, "bool");
+        warnNoParameter(name, "bool");
         return;
     }
     bools_[static_cast<std::size_t>(i)] = value ? 1 : 0;
@@ -140,7 +143,7 @@ void Animator::setBool(std::string_view name, bool value) {
 bool Animator::getBool(std::string_view name) const {
     const int i = controller_ ? controller_->findParameter(name, ParameterKind::Bool) : -1;
     if (i < 0) {
-        warnOnce(name, "bool");
+        warnNoParameter(name, "bool");
         return false;
     }
     return bools_[static_cast<std::size_t>(i)] != 0;
@@ -251,6 +254,7 @@ void Animator::advance(float dt) {
     if (state.speedParameter >= 0) {
         speed *= floats_[static_cast<std::size_t>(state.speedParameter)];
     }
+    const float before = stateTime_;
     stateTime_ += dt * std::max(speed, 0.0f);
     blendElapsed_ += dt;
     sample(state_, stateTime_, scratch_);
@@ -263,6 +267,42 @@ void Animator::advance(float dt) {
     }
     pose_.swap(scratch_);
     apply();
+    if (state.clip >= 0) {
+        callEvents(controller_->clips()[static_cast<std::size_t>(state.clip)], before, stateTime_);
+    }
+}
+
+void Animator::callEvents(const AnimationClip& clip, float from, float to) {
+    // The moments passed in [from, to): a looping clip passes each once a round.
+    std::vector<const ClipEvent*> passed;
+    const float round = clip.loop ? clip.duration : 0.0f;
+    const int firstRound = round > 0.0f ? static_cast<int>(std::floor(from / round)) : 0;
+    const int lastRound = round > 0.0f ? static_cast<int>(std::floor(to / round)) : 0;
+    for (int r = firstRound; r <= lastRound; ++r) {
+        for (const ClipEvent& e : clip.events) {
+            const float at = e.time + static_cast<float>(r) * round;
+            if (at >= from && at < to) {
+                passed.push_back(&e);
+            }
+        }
+    }
+    for (const ClipEvent* e : passed) {
+        // What an operation does may change the object's components: find them afresh.
+        bool heard = false;
+        for (std::size_t i = 0; i < object().components().size(); ++i) {
+            Component& c = *object().components()[i];
+            const ComponentType* type = c.type();
+            if (const Operation* op =
+                    type != nullptr ? type->findOperation(e->operation) : nullptr) {
+                op->call(c);
+                heard = true;
+            }
+        }
+        if (!heard) {
+            warnOnce(e->operation,
+                     "calls '" + e->operation + "', which no component of the object has");
+        }
+    }
 }
 
 void Animator::apply() {

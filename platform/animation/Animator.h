@@ -67,7 +67,9 @@ private:
     void enter(int state, float blendSeconds);
     void sample(int state, float time, std::vector<Pose>& out) const;
     void apply();
-    void warnOnce(std::string_view name, const char* kind) const;
+    void callEvents(const AnimationClip& clip, float from, float to);
+    void warnOnce(std::string_view name, const std::string& what) const;
+    void warnNoParameter(std::string_view name, const char* kind) const;
 
     ControllerRef controller_;
     std::vector<float> floats_;

@@ -212,6 +212,27 @@ private:
             }
             clip.tracks.push_back(std::move(track));
         }
+        return readEvents(j.value("events", Json::array()), clip);
+    }
+
+    static std::string readEvents(const Json& events, AnimationClip& clip) {
+        const std::string where = "clip '" + clip.name + "': events: ";
+        if (!events.is_array()) {
+            return where + "expected an array of [time, \"Operation\"]";
+        }
+        float last = 0.0f;
+        for (const Json& e : events) {
+            if (!e.is_array() || e.size() != 2 || !e[0].is_number() || !e[1].is_string() ||
+                e[1].get<std::string>().empty()) {
+                return where + "each event is [time, \"Operation\"]";
+            }
+            const float time = e[0].get<float>();
+            if (!(time >= last) || time > clip.duration + 1e-4f) {
+                return where + "times must rise from 0 to the clip's duration";
+            }
+            last = time;
+            clip.events.push_back({time, e[1].get<std::string>()});
+        }
         return {};
     }
 

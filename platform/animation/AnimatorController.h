@@ -31,11 +31,20 @@ struct TransformTrack {
     Quat rotationAt(float time) const;
 };
 
+// A moment of a clip that calls into the game: each component of the animated object that has
+// an operation of this name runs it when the clip passes the moment (a stinger as a lunge
+// begins, music as a window comes up).
+struct ClipEvent {
+    float time = 0.0f;
+    std::string operation;
+};
+
 struct AnimationClip {
     std::string name;
     float duration = 0.0f;
     bool loop = false;
     std::vector<TransformTrack> tracks;
+    std::vector<ClipEvent> events; // in time order
 };
 
 enum class ParameterKind { Float, Bool };

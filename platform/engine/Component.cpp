@@ -4,12 +4,24 @@
 
 namespace ah {
 
-Transform& Component::transform() const { return object_->transform(); }
-Engine& Component::engine() const { return object_->engine(); }
-Time& Component::time() const { return engine().time(); }
-Log& Component::log() const { return engine().log(); }
-Random& Component::random() const { return engine().random(); }
-SceneManager& Component::scenes() const { return engine().scenes(); }
+Transform& Component::transform() const {
+    return object_->transform();
+}
+Engine& Component::engine() const {
+    return object_->engine();
+}
+Time& Component::time() const {
+    return engine().time();
+}
+Log& Component::log() const {
+    return engine().log();
+}
+Random& Component::random() const {
+    return engine().random();
+}
+SceneManager& Component::scenes() const {
+    return engine().scenes();
+}
 
 void Component::setEnabled(bool enabled) {
     enabled_ = enabled;
@@ -27,9 +39,13 @@ SequenceId Component::startSequence(Sequence sequence) {
     return engine().scheduler().start(*this, std::move(sequence));
 }
 
-void Component::stopSequence(SequenceId id) { engine().scheduler().stop(id); }
+void Component::stopSequence(SequenceId id) {
+    engine().scheduler().stop(id);
+}
 
-void Component::stopAllSequences() { engine().scheduler().stopAll(*this); }
+void Component::stopAllSequences() {
+    engine().scheduler().stopAll(*this);
+}
 
 namespace {
 const Operation* findOperation(const Component& c, std::string_view name) {

@@ -21,7 +21,8 @@ std::unique_ptr<Component> ComponentType::create() const {
     return component;
 }
 
-ComponentType& ComponentRegistry::insert(std::type_index index, std::unique_ptr<ComponentType> type) {
+ComponentType& ComponentRegistry::insert(std::type_index index,
+                                         std::unique_ptr<ComponentType> type) {
     ComponentType& ref = *type;
     byName_[ref.name()] = &ref;
     byType_[index] = &ref;

@@ -83,8 +83,9 @@ template <class T> class StructBuilder {
 public:
     explicit StructBuilder(std::vector<FieldInfo>& fields) : fields_(fields) {}
     template <class V> StructBuilder& field(std::string name, V T::*member) {
-        fields_.push_back({std::move(name), &FieldTraits<V>::codec(),
-                           [member](void* owner) -> void* { return &(static_cast<T*>(owner)->*member); }});
+        fields_.push_back(
+            {std::move(name), &FieldTraits<V>::codec(),
+             [member](void* owner) -> void* { return &(static_cast<T*>(owner)->*member); }});
         return *this;
     }
 
@@ -132,9 +133,9 @@ public:
         return *this;
     }
     TypeBuilder& operation(std::string name, void (T::*method)(int)) {
-        type_.operations_.push_back({std::move(name),
-                                     [method](Component& c) { (static_cast<T&>(c).*method)(0); },
-                                     [method](Component& c, int v) { (static_cast<T&>(c).*method)(v); }});
+        type_.operations_.push_back(
+            {std::move(name), [method](Component& c) { (static_cast<T&>(c).*method)(0); },
+             [method](Component& c, int v) { (static_cast<T&>(c).*method)(v); }});
         return *this;
     }
 
@@ -143,7 +144,9 @@ private:
 };
 
 template <class T>
-concept Describable = requires(TypeBuilder<T>& t) { T::describe(t); };
+concept Describable = requires(TypeBuilder<T>& t) {
+    T::describe(t);
+};
 
 // Every component type the scenes may name, with its fields and operations.
 class ComponentRegistry {

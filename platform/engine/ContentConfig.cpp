@@ -79,13 +79,15 @@ std::string applyContentConfig(Engine& engine, SceneConfig& out) {
     if (layers.contains("doNotCollide")) {
         const Json& pairs = layers["doNotCollide"];
         auto bad = [&] {
-            return layersFile + ": \"doNotCollide\" lists pairs of layer names, [[\"Player\", \"Items\"]]";
+            return layersFile +
+                   ": \"doNotCollide\" lists pairs of layer names, [[\"Player\", \"Items\"]]";
         };
         if (!pairs.is_array()) {
             return bad();
         }
         for (const Json& pair : pairs) {
-            if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_string()) {
+            if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() ||
+                !pair[1].is_string()) {
                 return bad();
             }
             const auto a = engine.layers().find(pair[0].get<std::string>());

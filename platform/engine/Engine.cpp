@@ -89,7 +89,9 @@ void Engine::componentActivated(Component& component) {
     }
 }
 
-void Engine::componentDeactivated(Component& component) { scheduler_.stopAll(component); }
+void Engine::componentDeactivated(Component& component) {
+    scheduler_.stopAll(component);
+}
 
 void Engine::componentRemoved(Component& component) {
     scheduler_.stopAll(component);

@@ -60,7 +60,8 @@ public:
     template <class S> S& system() const {
         S* s = findSystem<S>();
         if (s == nullptr) {
-            std::fprintf(stderr, "afterhours: engine system %s was never added\n", typeid(S).name());
+            std::fprintf(stderr, "afterhours: engine system %s was never added\n",
+                         typeid(S).name());
             std::abort();
         }
         return *s;
@@ -92,7 +93,7 @@ private:
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::unordered_map<std::type_index, EngineSystem*> systemsByType_;
     std::unique_ptr<SceneManager> scenes_;
-    std::vector<Component*> running_;  // activated at least once, in activation order
+    std::vector<Component*> running_; // activated at least once, in activation order
     std::vector<Component*> toStart_;
     bool quitRequested_ = false;
 };

@@ -2,7 +2,6 @@
 
 // Field readers for the engine's own value types.
 #include "platform/engine/ComponentRegistry.h"
-
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneObject.h"
@@ -95,8 +94,7 @@ template <> struct FieldTraits<TemplateRef> {
 };
 
 // A reference to a component: the path of its object; the object must carry that type.
-template <class T>
-struct FieldTraits<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
+template <class T> struct FieldTraits<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
     struct Codec final : FieldCodec {
         std::string expected() const override { return "object path (with the component)"; }
         void read(const SceneValue& value, void* field, LoadContext& context) const override {
@@ -108,7 +106,8 @@ struct FieldTraits<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
                 }
                 T* component = target->getComponent<T>();
                 if (component == nullptr) {
-                    return "object '" + target->path() + "' has no component of the referenced type";
+                    return "object '" + target->path() +
+                           "' has no component of the referenced type";
                 }
                 ref->reset(component);
                 return {};
@@ -148,7 +147,9 @@ template <class V> struct FieldTraits<std::vector<V>> {
 };
 
 template <class T>
-concept DescribableStruct = requires(StructBuilder<T>& b) { T::describe(b); };
+concept DescribableStruct = requires(StructBuilder<T>& b) {
+    T::describe(b);
+};
 
 // Plain structs that list their own fields, such as the player's look settings.
 template <class T> struct FieldTraits<T, std::enable_if_t<DescribableStruct<T>>> {

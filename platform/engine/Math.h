@@ -31,7 +31,9 @@ struct Rect {
     float y = 0.0f;
     float width = 0.0f;
     float height = 0.0f;
-    bool contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height; }
+    bool contains(Vec2 p) const {
+        return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height;
+    }
 };
 
 // Rotation by `degrees` about `axis` (need not be normalised).

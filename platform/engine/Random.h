@@ -10,11 +10,14 @@ class Random {
 public:
     explicit Random(std::uint64_t seed = 1) { reseed(seed); }
 
-    void reseed(std::uint64_t seed) { engine_.seed(static_cast<std::uint32_t>(seed ^ (seed >> 32))); }
+    void reseed(std::uint64_t seed) {
+        engine_.seed(static_cast<std::uint32_t>(seed ^ (seed >> 32)));
+    }
 
     // Uniform in [a, b]: both ends can come out.
     float range(float a, float b);
-    // Uniform in [lo, hiExclusive): the upper end never comes out. Returns lo when the range is empty.
+    // Uniform in [lo, hiExclusive): the upper end never comes out. Returns lo when the range is
+    // empty.
     int range(int lo, int hiExclusive);
 
 private:

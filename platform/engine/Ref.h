@@ -30,10 +30,7 @@ public:
     Ref(T* target) { reset(target); }
 
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) {
-        reset(other.get());
-    }
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) { reset(other.get()); }
 
     T* get() const { return ptr_ != nullptr && !token_.expired() ? ptr_ : nullptr; }
     T* operator->() const { return get(); }

@@ -14,8 +14,8 @@ using Json = nlohmann::json;
 
 namespace {
 
-const std::vector<std::string> kObjectKeys = {"name",     "tag",   "layer",      "active",
-                                              "position", "rotation", "scale",   "template",
+const std::vector<std::string> kObjectKeys = {"name",       "tag",      "layer", "active",
+                                              "position",   "rotation", "scale", "template",
                                               "components", "children"};
 
 // Parses with the limits applied first; on failure returns null and sets error.
@@ -44,7 +44,8 @@ void mergeInto(Json& base, const Json& overlay) {
             Json& components = base["components"];
             for (const Json& extra : *it) {
                 auto same = std::find_if(components.begin(), components.end(), [&](const Json& c) {
-                    return extra.is_object() && c.is_object() && c.value("type", "") == extra.value("type", "~");
+                    return extra.is_object() && c.is_object() &&
+                           c.value("type", "") == extra.value("type", "~");
                 });
                 if (same != components.end()) {
                     for (auto f = extra.begin(); f != extra.end(); ++f) {
@@ -125,8 +126,7 @@ public:
     }
     void pushField(std::string name) override { fields_.push_back(std::move(name)); }
     void popField() override { fields_.pop_back(); }
-    void deferReference(std::string path,
-                        std::function<std::string(SceneObject*)> apply) override {
+    void deferReference(std::string path, std::function<std::string(SceneObject*)> apply) override {
         pending_.push_back({std::move(path), holder_, location(), std::move(apply)});
     }
     std::shared_ptr<const ObjectTemplate> findTemplate(const std::string& name) override {
@@ -387,7 +387,8 @@ SceneObject* SceneLoader::Build::findPath(
     return at;
 }
 
-void SceneLoader::Build::resolve(const std::function<SceneObject*(std::string_view)>& outsideRoots) {
+void SceneLoader::Build::resolve(
+    const std::function<SceneObject*(std::string_view)>& outsideRoots) {
     for (Pending& p : pending_) {
         if (failed()) {
             return;
@@ -420,10 +421,12 @@ void SceneLoader::Build::checkUnique(const std::vector<std::string>& names,
         }
     };
     for (const auto& name : names) {
-        check(name, [&](const SceneObject& o) { return o.name() == name; }, "named");
+        check(
+            name, [&](const SceneObject& o) { return o.name() == name; }, "named");
     }
     for (const auto& tag : tags) {
-        check(tag, [&](const SceneObject& o) { return o.tag() == tag; }, "tagged");
+        check(
+            tag, [&](const SceneObject& o) { return o.tag() == tag; }, "tagged");
     }
 }
 
@@ -468,8 +471,9 @@ StagedObjects SceneLoader::buildScene(std::string_view text, const std::string& 
     return std::move(build.staged);
 }
 
-StagedObjects SceneLoader::buildCopy(
-    const ObjectTemplate& tpl, const std::function<SceneObject*(std::string_view)>& outsideRoots) {
+StagedObjects
+SceneLoader::buildCopy(const ObjectTemplate& tpl,
+                       const std::function<SceneObject*(std::string_view)>& outsideRoots) {
     Build build(*this, "template " + tpl.name());
     build.buildObject(*static_cast<const Json*>(tpl.root().node()), nullptr, 0);
     if (!build.failed()) {
@@ -480,12 +484,13 @@ StagedObjects SceneLoader::buildCopy(
 }
 
 std::shared_ptr<const ObjectTemplate> SceneLoader::findTemplate(const std::string& name,
-                                                                 std::string& error) {
+                                                                std::string& error) {
     if (auto it = templates_.find(name); it != templates_.end()) {
         return it->second;
     }
     const bool safeName = !name.empty() && name.find("..") == std::string::npos &&
-                          name.find('/') == std::string::npos && name.find('\\') == std::string::npos;
+                          name.find('/') == std::string::npos &&
+                          name.find('\\') == std::string::npos;
     if (!safeName) {
         error = "template name '" + name + "' is not a plain name";
         return nullptr;

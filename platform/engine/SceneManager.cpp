@@ -83,7 +83,9 @@ std::vector<std::string> SceneManager::sceneNames() const {
     return names;
 }
 
-void SceneManager::load(std::string_view name) { pendingLoad_ = std::string(name); }
+void SceneManager::load(std::string_view name) {
+    pendingLoad_ = std::string(name);
+}
 
 void SceneManager::load(int buildIndex) {
     if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList_.size())) {
@@ -104,7 +106,9 @@ std::string SceneManager::validate(std::string_view name) {
     return staged.error;
 }
 
-std::string SceneManager::loadNow(std::string_view name) { return switchTo(name); }
+std::string SceneManager::loadNow(std::string_view name) {
+    return switchTo(name);
+}
 
 std::string SceneManager::switchTo(std::string_view name) {
     std::string source;
@@ -162,20 +166,21 @@ SceneObject& SceneManager::createObject(std::string name, SceneObject* parent) {
 }
 
 std::shared_ptr<const ObjectTemplate> SceneManager::findTemplate(const std::string& name,
-                                                                  std::string& error) {
+                                                                 std::string& error) {
     return loader_.findTemplate(name, error);
 }
 
 SceneObject* SceneManager::instantiate(const ObjectTemplate& tpl, Vec3 position, Quat rotation,
                                        SceneObject* parent) {
-    StagedObjects staged = loader_.buildCopy(tpl, [this](std::string_view rootName) -> SceneObject* {
-        for (SceneObject* root : roots()) {
-            if (root->name() == rootName) {
-                return root;
+    StagedObjects staged =
+        loader_.buildCopy(tpl, [this](std::string_view rootName) -> SceneObject* {
+            for (SceneObject* root : roots()) {
+                if (root->name() == rootName) {
+                    return root;
+                }
             }
-        }
-        return nullptr;
-    });
+            return nullptr;
+        });
     if (!staged.error.empty() || staged.roots.empty()) {
         engine_.log().error("Cannot copy template: " + staged.error);
         return nullptr;
@@ -198,7 +203,9 @@ void SceneManager::destroy(SceneObject& object, float delaySeconds) {
     pendingDestroys_.push_back({&object, engine_.time().gameTime() + std::max(0.0f, delaySeconds)});
 }
 
-void SceneManager::destroy(Component& component) { pendingComponentRemovals_.push_back(&component); }
+void SceneManager::destroy(Component& component) {
+    pendingComponentRemovals_.push_back(&component);
+}
 
 void SceneManager::destroyNow(SceneObject& root) {
     if (root.destroyed_) {
@@ -218,7 +225,8 @@ void SceneManager::destroyNow(SceneObject& root) {
             removeComponentNow(*o->components_[i]);
         }
     }
-    if (Transform* parent = root.transform().parent(); parent != nullptr && !parent->object().destroyed_) {
+    if (Transform* parent = root.transform().parent();
+        parent != nullptr && !parent->object().destroyed_) {
         root.transform().setParent(nullptr, false);
     }
     for (SceneObject* o : subtree) {
@@ -249,9 +257,8 @@ void SceneManager::endOfFrame() {
             }
         }
     }
-    std::erase_if(pendingDestroys_, [&](const PendingDestroy& d) {
-        return !d.object || d.due <= now + 1e-9;
-    });
+    std::erase_if(pendingDestroys_,
+                  [&](const PendingDestroy& d) { return !d.object || d.due <= now + 1e-9; });
     for (std::size_t i = 0; i < pendingComponentRemovals_.size(); ++i) {
         if (Component* c = pendingComponentRemovals_[i].get()) {
             removeComponentNow(*c);

@@ -74,7 +74,7 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
-    bool attached_ = false;  // part of the live world; hooks run only then
+    bool attached_ = false;   // part of the live world; hooks run only then
     bool persistent_ = false; // survives scene loads
     bool destroyed_ = false;
     Transform transform_{*this};

@@ -5,12 +5,20 @@
 namespace ah {
 
 namespace {
-const nlohmann::json& json(const void* node) { return *static_cast<const nlohmann::json*>(node); }
+const nlohmann::json& json(const void* node) {
+    return *static_cast<const nlohmann::json*>(node);
+}
 } // namespace
 
-bool SceneValue::isNull() const { return json(node_).is_null(); }
-bool SceneValue::isBool() const { return json(node_).is_boolean(); }
-bool SceneValue::isNumber() const { return json(node_).is_number(); }
+bool SceneValue::isNull() const {
+    return json(node_).is_null();
+}
+bool SceneValue::isBool() const {
+    return json(node_).is_boolean();
+}
+bool SceneValue::isNumber() const {
+    return json(node_).is_number();
+}
 bool SceneValue::isInteger() const {
     const auto& j = json(node_);
     if (j.is_number_integer()) {
@@ -22,9 +30,15 @@ bool SceneValue::isInteger() const {
     }
     return false;
 }
-bool SceneValue::isString() const { return json(node_).is_string(); }
-bool SceneValue::isArray() const { return json(node_).is_array(); }
-bool SceneValue::isObject() const { return json(node_).is_object(); }
+bool SceneValue::isString() const {
+    return json(node_).is_string();
+}
+bool SceneValue::isArray() const {
+    return json(node_).is_array();
+}
+bool SceneValue::isObject() const {
+    return json(node_).is_object();
+}
 
 std::string SceneValue::kind() const {
     const auto& j = json(node_);
@@ -34,21 +48,29 @@ std::string SceneValue::kind() const {
     return j.type_name();
 }
 
-bool SceneValue::asBool() const { return json(node_).get<bool>(); }
-double SceneValue::asNumber() const { return json(node_).get<double>(); }
+bool SceneValue::asBool() const {
+    return json(node_).get<bool>();
+}
+double SceneValue::asNumber() const {
+    return json(node_).get<double>();
+}
 std::int64_t SceneValue::asInteger() const {
     const auto& j = json(node_);
     return j.is_number_integer() ? j.get<std::int64_t>()
                                  : static_cast<std::int64_t>(j.get<double>());
 }
-std::string SceneValue::asString() const { return json(node_).get<std::string>(); }
+std::string SceneValue::asString() const {
+    return json(node_).get<std::string>();
+}
 
 std::size_t SceneValue::size() const {
     const auto& j = json(node_);
     return j.is_array() || j.is_object() ? j.size() : 0;
 }
 
-SceneValue SceneValue::at(std::size_t index) const { return SceneValue(&json(node_).at(index)); }
+SceneValue SceneValue::at(std::size_t index) const {
+    return SceneValue(&json(node_).at(index));
+}
 
 std::optional<SceneValue> SceneValue::member(std::string_view key) const {
     const auto& j = json(node_);

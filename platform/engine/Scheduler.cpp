@@ -119,20 +119,19 @@ bool Scheduler::running(SequenceId id) const {
 }
 
 std::size_t Scheduler::sequenceCount() const {
-    return static_cast<std::size_t>(std::count_if(
-        entries_.begin(), entries_.end(), [](const auto& e) { return !e->finished; }));
+    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(),
+                                                  [](const auto& e) { return !e->finished; }));
 }
 
 std::size_t Scheduler::invocationCount() const {
-    return static_cast<std::size_t>(std::count_if(
-        invocations_.begin(), invocations_.end(),
-        [](const Invocation& inv) { return !inv.cancelled && inv.owner; }));
+    return static_cast<std::size_t>(
+        std::count_if(invocations_.begin(), invocations_.end(),
+                      [](const Invocation& inv) { return !inv.cancelled && inv.owner; }));
 }
 
 void Scheduler::invoke(Component& owner, const Operation& operation, double delay,
                        double interval) {
-    invocations_.push_back({&owner, &operation, time_.gameTime() + std::max(0.0, delay),
-                            interval});
+    invocations_.push_back({&owner, &operation, time_.gameTime() + std::max(0.0, delay), interval});
 }
 
 void Scheduler::cancelInvoke(const Component& owner, const std::string& operationName) {

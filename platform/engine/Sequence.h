@@ -15,8 +15,8 @@ inline constexpr SequenceId kNoSequence = 0;
 struct SequenceWait {
     enum class Kind { None, Seconds, NextFrame, EndOfFrame, Until };
     Kind kind = Kind::None;
-    double seconds = 0.0;             // Seconds: game time to wait
-    std::function<bool()> condition;  // Until: resumes once this returns true
+    double seconds = 0.0;            // Seconds: game time to wait
+    std::function<bool()> condition; // Until: resumes once this returns true
 };
 
 // A timed sequence: a coroutine member of a component, started with
@@ -78,7 +78,9 @@ inline detail::WaitAwaiter waitSeconds(double seconds) {
     return {{SequenceWait::Kind::Seconds, seconds, {}}};
 }
 // Resumes in the next frame.
-inline detail::WaitAwaiter nextFrame() { return {{SequenceWait::Kind::NextFrame, 0.0, {}}}; }
+inline detail::WaitAwaiter nextFrame() {
+    return {{SequenceWait::Kind::NextFrame, 0.0, {}}};
+}
 // Resumes after this frame has been drawn.
 inline detail::WaitAwaiter endOfFrame() {
     return {{SequenceWait::Kind::EndOfFrame, 0.0, {}}};

@@ -230,7 +230,8 @@ std::vector<Vec3> NavMesh::straightPath(Vec3 from, Vec3 to, Vec3 halfExtents) co
     unsigned char flags[kMaxStraightPath];
     dtPolyRef polygons[kMaxStraightPath];
     int corners = 0;
-    query_->findStraightPath(a, b, path, count, points, flags, polygons, &corners, kMaxStraightPath);
+    query_->findStraightPath(a, b, path, count, points, flags, polygons, &corners,
+                             kMaxStraightPath);
     std::vector<Vec3> out;
     out.reserve(static_cast<std::size_t>(corners));
     for (int i = 0; i < corners; ++i) {

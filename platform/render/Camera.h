@@ -2,8 +2,8 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/FieldTraits.h"
 #include "platform/engine/EnumField.h"
+#include "platform/engine/FieldTraits.h"
 
 #include <string>
 

@@ -4,14 +4,13 @@
 
 namespace ah {
 
-FontLibrary::FontLibrary(const std::filesystem::path& regular, const std::filesystem::path& bold,
-                         Log& log) {
+FontLibrary::FontLibrary(const InterfaceFonts& files, Log& log) {
     std::string error;
-    regular_ = Font::load(regular, error);
+    regular_ = Font::load(files.regular, error);
     if (regular_ == nullptr) {
         log.error("interface font not loaded, texts will not be drawn: " + error);
     }
-    bold_ = Font::load(bold, error);
+    bold_ = Font::load(files.bold, error);
     if (bold_ == nullptr && regular_ != nullptr) {
         log.error("bold interface font not loaded, bold texts use the regular one: " + error);
     }

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Font.h"
 #include "platform/ui/GlyphAtlas.h"
+#include "platform/ui/SystemFonts.h"
 #include "platform/ui/TextLayout.h"
 
 #include <filesystem>
@@ -17,7 +18,7 @@ class FontLibrary {
 public:
     // A font that cannot be read is reported in the log; texts then draw nothing (a missing
     // bold face falls back to the regular one).
-    FontLibrary(const std::filesystem::path& regular, const std::filesystem::path& bold, Log& log);
+    FontLibrary(const InterfaceFonts& files, Log& log);
 
     const Font* font(bool bold) const;
     GlyphAtlas& atlas() { return atlas_; }

@@ -4,14 +4,33 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/HitTestFilter.h"
+#include "platform/ui/SystemFonts.h"
 #include "platform/ui/UiDrawList.h"
 
 #include <algorithm>
 
 namespace ah {
 
+namespace {
+
+InterfaceFonts fontsOf(const UiSystemDesc& desc, Log& log) {
+    InterfaceFonts fonts{desc.font, desc.boldFont};
+    if (fonts.regular.empty() || fonts.bold.empty()) {
+        std::string error;
+        if (const std::optional<InterfaceFonts> found = findInterfaceFonts(error)) {
+            fonts.regular = fonts.regular.empty() ? found->regular : fonts.regular;
+            fonts.bold = fonts.bold.empty() ? found->bold : fonts.bold;
+        } else {
+            log.error("no font for the interface: " + error);
+        }
+    }
+    return fonts;
+}
+
+} // namespace
+
 UiSystem::UiSystem(Engine& engine, UiSystemDesc desc)
-    : engine_(engine), fonts_(desc.font, desc.boldFont, engine.log()),
+    : engine_(engine), fonts_(fontsOf(desc, engine.log()), engine.log()),
       screenSize_(desc.screenSize) {}
 
 UiSystem::~UiSystem() = default;

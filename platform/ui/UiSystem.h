@@ -28,8 +28,9 @@ class FocusScope;
 class Graphic;
 
 struct UiSystemDesc {
-    std::filesystem::path font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    std::filesystem::path boldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    // Empty: the system's, as findInterfaceFonts chooses them.
+    std::filesystem::path font;
+    std::filesystem::path boldFont;
     // Until an input frame tells the real size.
     Vec2 screenSize{1280.0f, 720.0f};
 };

@@ -9,12 +9,14 @@ namespace ah::test {
 
 std::filesystem::path contentDir() {
     const char* dir = std::getenv("AH_CONTENT_DIR");
-    return dir != nullptr ? std::filesystem::path(dir) : std::filesystem::path(AH_SOURCE_CONTENT_DIR);
+    return dir != nullptr ? std::filesystem::path(dir)
+                          : std::filesystem::path(AH_SOURCE_CONTENT_DIR);
 }
 
 std::filesystem::path fixturesDir() {
     const char* dir = std::getenv("AH_FIXTURES_DIR");
-    return dir != nullptr ? std::filesystem::path(dir) : std::filesystem::path(AH_SOURCE_FIXTURES_DIR);
+    return dir != nullptr ? std::filesystem::path(dir)
+                          : std::filesystem::path(AH_SOURCE_FIXTURES_DIR);
 }
 
 EngineHarness::EngineHarness(std::uint64_t seed, std::filesystem::path content)
@@ -52,6 +54,8 @@ SceneObject& objectAtPath(SceneManager& scenes, const std::string& path) {
     std::abort();
 }
 
-SceneObject& EngineHarness::object(const std::string& path) { return objectAtPath(scenes(), path); }
+SceneObject& EngineHarness::object(const std::string& path) {
+    return objectAtPath(scenes(), path);
+}
 
 } // namespace ah::test

@@ -25,7 +25,9 @@ GameHarness::GameHarness(GameHarnessDef def) {
     EXPECT_EQ(error, "");
 }
 
-ScriptedInput& GameHarness::input() { return engine().system<InputSystem>().script(); }
+ScriptedInput& GameHarness::input() {
+    return engine().system<InputSystem>().script();
+}
 
 void GameHarness::loadScene(const std::string& name, const std::string& json) {
     scenes().addSceneText(name, json);
@@ -50,6 +52,8 @@ void GameHarness::seconds(double seconds) {
     }
 }
 
-SceneObject& GameHarness::object(const std::string& path) { return objectAtPath(scenes(), path); }
+SceneObject& GameHarness::object(const std::string& path) {
+    return objectAtPath(scenes(), path);
+}
 
 } // namespace ah::test

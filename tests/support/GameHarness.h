@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/Runtime.h"
+#include "platform/input/ScriptedInput.h"
 #include "tests/support/ScriptedAdmob.h"
 #include "tests/support/ScriptedZorvoAds.h"
-#include "platform/input/ScriptedInput.h"
 #include "tests/support/TempDir.h"
 
 #include <string>

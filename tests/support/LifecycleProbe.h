@@ -16,8 +16,14 @@ public:
 
     std::string label = "probe";
     int pokes = 0;
-    void Poke() { ++pokes; journal().push_back(label + ".Poke"); }
-    void PokeWith(int v) { pokes += v; journal().push_back(label + ".PokeWith" + std::to_string(v)); }
+    void Poke() {
+        ++pokes;
+        journal().push_back(label + ".Poke");
+    }
+    void PokeWith(int v) {
+        pokes += v;
+        journal().push_back(label + ".PokeWith" + std::to_string(v));
+    }
 
 protected:
     void onCreated() override { record("created"); }

@@ -1,6 +1,7 @@
+#include "tools/levelbake/ComponentCheck.h"
+
 #include "app/Components.h"
 #include "platform/engine/ComponentRegistry.h"
-#include "tools/levelbake/ComponentCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -34,10 +35,11 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"UnknownType",
                   R"({ "objects": [ { "name": "Desk", "components": [ { "type": "Deks" } ] } ] })",
                   "Desk: no component type is registered as 'Deks'"},
-        CheckCase{"RenamedFieldInAChild",
-                  R"({ "objects": [ { "name": "Doorway", "children": [ { "name": "Door", "components": [
+        CheckCase{
+            "RenamedFieldInAChild",
+            R"({ "objects": [ { "name": "Doorway", "children": [ { "name": "Door", "components": [
                        { "type": "DoorContrScript", "isUnlockd": true } ] } ] } ] })",
-                  "Doorway/Door: DoorContrScript has no field 'isUnlockd'"},
+            "Doorway/Door: DoorContrScript has no field 'isUnlockd'"},
         CheckCase{"ObjectCopiedFromATemplate",
                   R"({ "objects": [ { "template": "level_canvas", "components": [
                        { "type": "UIController", "pagesRequird": 4 } ] } ] })",

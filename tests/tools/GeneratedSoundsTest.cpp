@@ -36,10 +36,11 @@ double peakDb(const AudioClip& clip) {
 
 TEST(GeneratedSounds, EveryClipTheGameNeedsIsMadeAndIsHeard) {
     const std::set<std::string> needed = {
-        "footstep1",  "footstep2",        "footstep3",    "footstep4",  "door_open",
-        "door_close", "unlock",           "pick_up",      "throw",      "eat",
-        "page_taken", "glass_break",      "caught",       "enemy_walk", "enemy_chase",
-        "menu_music", "loading_ambience", "button_click", "jump",       "land"};
+        "footstep1",  "footstep2",        "footstep3",      "footstep4",    "door_open",
+        "door_close", "unlock",           "pick_up",        "throw",        "eat",
+        "page_taken", "glass_break",      "caught",         "enemy_walk",   "enemy_chase",
+        "menu_music", "loading_ambience", "level_ambience", "button_click", "jump",
+        "land"};
     const std::vector<std::string> made = soundNames();
     for (const std::string& name : needed) {
         EXPECT_NE(std::find(made.begin(), made.end(), name), made.end()) << name;
@@ -59,7 +60,8 @@ TEST(GeneratedSounds, EveryClipTheGameNeedsIsMadeAndIsHeard) {
 }
 
 TEST(GeneratedSounds, LoopsJoinWithoutAClick) {
-    for (const char* name : {"enemy_walk", "enemy_chase", "menu_music", "loading_ambience"}) {
+    for (const char* name :
+         {"enemy_walk", "enemy_chase", "menu_music", "loading_ambience", "level_ambience"}) {
         const AudioClipRef clip = load(name);
         ASSERT_TRUE(clip);
         const auto& s = clip->samples();

@@ -87,16 +87,18 @@ TEST_P(BadPlans, NameTheLineAndTheMistake) {
     EXPECT_EQ(error, GetParam().error);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, BadPlans,
-                         ::testing::Values(BadPlan{"level 1\nstorey 1\n|#Q#|\n", "plan:3: unknown cell 'Q' in column 2"},
-                                           BadPlan{"storey 1\n|#|\n", "plan:2: the plan needs 'level N'"},
-                                           BadPlan{"level x\n", "plan:1: 'level' needs a number"},
-                                           BadPlan{"level 1\nlights off\n", "plan:2: unknown key 'lights'"},
-                                           BadPlan{"level 1\nstorey 2\n|#|\n", "plan:3: storeys must be numbered 1, 2, ... from the bottom"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadPlans,
+    ::testing::Values(BadPlan{"level 1\nstorey 1\n|#Q#|\n", "plan:3: unknown cell 'Q' in column 2"},
+                      BadPlan{"storey 1\n|#|\n", "plan:2: the plan needs 'level N'"},
+                      BadPlan{"level x\n", "plan:1: 'level' needs a number"},
+                      BadPlan{"level 1\nlights off\n", "plan:2: unknown key 'lights'"},
+                      BadPlan{"level 1\nstorey 2\n|#|\n",
+                              "plan:3: storeys must be numbered 1, 2, ... from the bottom"}));
 
 TEST(MergeCells, CoversEveryFilledCellOnceWithFewRectangles) {
     // An L of five cells: two rectangles.
-    const std::vector<bool> filled = {true, true, true, //
+    const std::vector<bool> filled = {true, true,  true,  //
                                       true, false, false, //
                                       true, false, false};
     const auto rects = mergeCells(3, 3, filled);
@@ -119,8 +121,10 @@ TEST(LevelScene, BuildsTheLevelsPiecesFromThePlan) {
     EXPECT_EQ(countPrefix(objects, "FloorZone"), 2);
     const Json* door = findObject(objects, "Door");
     ASSERT_NE(door, nullptr);
-    EXPECT_EQ(door->value("template", ""), "door") << "the door's look and tag come from its template";
-    EXPECT_EQ(door->at("components")[0]["navigationStatic"], false) << "doors do not cut the navigation mesh";
+    EXPECT_EQ(door->value("template", ""), "door")
+        << "the door's look and tag come from its template";
+    EXPECT_EQ(door->at("components")[0]["navigationStatic"], false)
+        << "doors do not cut the navigation mesh";
     EXPECT_EQ(door->at("components")[1]["type"], "DoorContrScript");
     const Json* zone = findObject(objects, "FloorZone2");
     ASSERT_NE(zone, nullptr);
@@ -192,7 +196,7 @@ struct Shelf {
     const char* name;
     const char* rows; // a small room below a row with the player and a page
     const char* cabinet;
-    float sizeX;      // of its collider, in the world's axes
+    float sizeX; // of its collider, in the world's axes
     float sizeZ;
     float centerZ;
 };
@@ -200,8 +204,9 @@ struct Shelf {
 class Shelves : public ::testing::TestWithParam<Shelf> {};
 
 TEST_P(Shelves, StandAgainstAWallInARowOrInABlockOneUnitEach) {
-    const std::string text = std::string("level 1\npagesRequired 1\nstorey 1\n|#######|\n|#P.p..#|\n") +
-                             GetParam().rows + "|#######|\n";
+    const std::string text =
+        std::string("level 1\npagesRequired 1\nstorey 1\n|#######|\n|#P.p..#|\n") +
+        GetParam().rows + "|#######|\n";
     Json scene;
     std::string error;
     ASSERT_TRUE(buildLevelScene(parsed(text), scene, error)) << error;
@@ -216,16 +221,21 @@ TEST_P(Shelves, StandAgainstAWallInARowOrInABlockOneUnitEach) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Shelves,
-    ::testing::Values(
-        Shelf{"AgainstTheWestWall", "|#h....#|\n|#.....#|\n|#.....#|\n", "Cabinet_1_1_2", 0.45f, 0.95f, 2.5f},
-        Shelf{"ThreeAgainstTheSouthWall", "|#.....#|\n|#.....#|\n|#.hhh.#|\n", "Cabinet_1_2_4", 2.95f, 0.45f, 4.75f},
-        Shelf{"InARowNorthSouth", "|#..h..#|\n|#..h..#|\n|#.....#|\n", "Cabinet_1_3_2", 0.6f, 1.95f, 3.0f},
-        Shelf{"InARowEastWest", "|#..hh.#|\n|#.....#|\n|#.....#|\n", "Cabinet_1_3_2", 1.95f, 0.6f, 2.5f},
-        Shelf{"InABlock", "|#..hh.#|\n|#..hh.#|\n|#.....#|\n", "Cabinet_1_3_2", 2.0f, 2.0f, 3.0f}),
+    ::testing::Values(Shelf{"AgainstTheWestWall", "|#h....#|\n|#.....#|\n|#.....#|\n",
+                            "Cabinet_1_1_2", 0.45f, 0.95f, 2.5f},
+                      Shelf{"ThreeAgainstTheSouthWall", "|#.....#|\n|#.....#|\n|#.hhh.#|\n",
+                            "Cabinet_1_2_4", 2.95f, 0.45f, 4.75f},
+                      Shelf{"InARowNorthSouth", "|#..h..#|\n|#..h..#|\n|#.....#|\n",
+                            "Cabinet_1_3_2", 0.6f, 1.95f, 3.0f},
+                      Shelf{"InARowEastWest", "|#..hh.#|\n|#.....#|\n|#.....#|\n", "Cabinet_1_3_2",
+                            1.95f, 0.6f, 2.5f},
+                      Shelf{"InABlock", "|#..hh.#|\n|#..hh.#|\n|#.....#|\n", "Cabinet_1_3_2", 2.0f,
+                            2.0f, 3.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LevelScene, AWindowsShardsAreBakedHiddenBehindItsWholePane) {
-    const std::string text = "level 1\npagesRequired 1\nstorey 1\n|###=###|\n|#P...p#|\n|#######|\n";
+    const std::string text =
+        "level 1\npagesRequired 1\nstorey 1\n|###=###|\n|#P...p#|\n|#######|\n";
     Json scene;
     std::string error;
     ASSERT_TRUE(buildLevelScene(parsed(text), scene, error)) << error;
@@ -326,19 +336,26 @@ TEST_P(BadLevels, AreRefusedWithTheReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BadLevels,
-    ::testing::Values(BadLevel{"#P.0.p#->#..0.p#", "the plan has no player start 'P'"},
-                      BadLevel{"#P.0.p#->#P.0..#", "the plan holds 0 pages but needs 1"},
-                      BadLevel{"###D###->#.D####", "storey 1, cell (2, 5): a door needs walls on two opposite sides"},
-                      BadLevel{"patrol 0 1->patrol 0 7", "patrol lists point 7, which no storey draws"},
-                      BadLevel{"###D###->###L###", "the plan has locked doors but no key 'k'"},
-                      BadLevel{"|#.....#|\n|#..^..#|\n|#..^..#|\n|#######|\n->|#.....#|\n|#.....#|\n|#.....#|\n|#######|\n",
-                               "storey 1, cell (3, 2): the storey above must draw this flight's stairwell with '^'"},
-                      BadLevel{"|#..^..#|\n|#######|\n->|#.....#|\n|#######|\n",
-                               "storey 1, cell (3, 3): the storey above must draw this flight's stairwell with '^'"},
-                      BadLevel{"#..^..#->#.h^..#", "storey 1, cell (2, 2): a cabinet stands against a wall or in a row of shelves"},
-                      BadLevel{"|#.1.E.#|->|#.1tE.#|", "storey 1, cell (3, 5): the doorway is blocked by the 't' in front of it"},
-                      BadLevel{"###D###->#######",
-                               "storey 1, cell (3, 1): patrol point 0 cannot be reached by the enemy from its start"}));
+    ::testing::Values(
+        BadLevel{"#P.0.p#->#..0.p#", "the plan has no player start 'P'"},
+        BadLevel{"#P.0.p#->#P.0..#", "the plan holds 0 pages but needs 1"},
+        BadLevel{"###D###->#.D####",
+                 "storey 1, cell (2, 5): a door needs walls on two opposite sides"},
+        BadLevel{"patrol 0 1->patrol 0 7", "patrol lists point 7, which no storey draws"},
+        BadLevel{"###D###->###L###", "the plan has locked doors but no key 'k'"},
+        BadLevel{
+            "|#.....#|\n|#..^..#|\n|#..^..#|\n|#######|\n->|#.....#|\n|#.....#|\n|#.....#|\n|######"
+            "#|\n",
+            "storey 1, cell (3, 2): the storey above must draw this flight's stairwell with '^'"},
+        BadLevel{
+            "|#..^..#|\n|#######|\n->|#.....#|\n|#######|\n",
+            "storey 1, cell (3, 3): the storey above must draw this flight's stairwell with '^'"},
+        BadLevel{"#..^..#->#.h^..#",
+                 "storey 1, cell (2, 2): a cabinet stands against a wall or in a row of shelves"},
+        BadLevel{"|#.1.E.#|->|#.1tE.#|",
+                 "storey 1, cell (3, 5): the doorway is blocked by the 't' in front of it"},
+        BadLevel{"###D###->#######", "storey 1, cell (3, 1): patrol point 0 cannot be reached by "
+                                     "the enemy from its start"}));
 
 } // namespace
 } // namespace levelbake

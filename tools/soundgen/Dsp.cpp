@@ -283,4 +283,41 @@ void softClip(Signal& s, double drive) {
     }
 }
 
+double rmsDb(const Signal& s) {
+    double power = 0;
+    for (float x : s) {
+        power += static_cast<double>(x) * x;
+    }
+    return s.empty() || power <= 0 ? -200.0
+                                   : 10.0 * std::log10(power / static_cast<double>(s.size()));
+}
+
+double loudestDb(const Signal& s, double windowSeconds) {
+    const std::size_t n = std::min(s.size(), static_cast<std::size_t>(samplesIn(windowSeconds)));
+    if (n == 0) {
+        return -200.0;
+    }
+    double power = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        power += static_cast<double>(s[i]) * s[i];
+    }
+    double loudest = power;
+    for (std::size_t i = n; i < s.size(); ++i) {
+        power += static_cast<double>(s[i]) * s[i] - static_cast<double>(s[i - n]) * s[i - n];
+        loudest = std::max(loudest, power);
+    }
+    return loudest <= 0 ? -200.0 : 10.0 * std::log10(loudest / static_cast<double>(n));
+}
+
+void levelRms(Signal& s, double targetDb) {
+    const double now = rmsDb(s);
+    if (now <= -200.0) {
+        return;
+    }
+    const double gain = std::pow(10.0, (targetDb - now) / 20.0);
+    for (float& x : s) {
+        x = static_cast<float>(x * gain);
+    }
+}
+
 } // namespace soundgen

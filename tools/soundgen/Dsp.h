@@ -84,5 +84,11 @@ void fadeOut(Signal& s, double seconds);
 void normalize(Signal& s, double peakDb);
 void softClip(Signal& s, double drive);
 float peak(const Signal& s);
+// Levels in dB of full scale: of the whole signal, and of its loudest stretch `window` long
+// (what the ear makes of a short sound).
+double rmsDb(const Signal& s);
+double loudestDb(const Signal& s, double windowSeconds);
+// Scales the whole signal so that its RMS is `rmsDb`.
+void levelRms(Signal& s, double rmsDb);
 
 } // namespace soundgen

@@ -8,6 +8,14 @@ namespace soundgen {
 
 namespace {
 
+// The loops are levelled by their RMS, in dB of full scale. The menu music and the loading
+// screen's air play at full volume; a level's ambience is made louder than it is heard, with
+// the headroom of a loud clip, and its source in the level plays it at a quarter (-12 dB),
+// some 7 dB under the music.
+constexpr double kMusicRmsDb = -26.0;
+constexpr double kLoadingRmsDb = -25.0;
+constexpr double kLevelAmbienceRmsDb = -21.0;
+
 double midiHz(int note) {
     return 440.0 * std::pow(2.0, (note - 69) / 12.0);
 }
@@ -84,6 +92,25 @@ Signal finished(Signal s, double peakDb, double tailFade = 0.03) {
     return s;
 }
 
+// The player's own sounds share one source that plays at a tenth of the volume, so they are
+// made dense: rounded off harder and harder until their loudest 50 ms come up to
+// `loudestDb` with the peaks just under full scale. Heard at a tenth, they stand out of the
+// building's ambience as a step or a door should.
+Signal hot(Signal s, double loudestTarget, double tailFade) {
+    fadeOut(s, tailFade);
+    Signal out = s;
+    for (double drive = 1.0; drive <= 16.0; drive += 0.25) {
+        out = s;
+        normalize(out, 0.0);
+        softClip(out, drive);
+        normalize(out, -0.3);
+        if (loudestDb(out, 0.05) >= loudestTarget) {
+            break;
+        }
+    }
+    return out;
+}
+
 // ---- steps ------------------------------------------------------------------------------
 
 // A hard shoe on a school's floor: the heel's tap and knock, the sole's slap a moment
@@ -109,7 +136,7 @@ Signal footstep(int variant) {
     addAt(s, ring, 0.004, 0.4);
     addAt(s, sole, 0.004 + slap, 0.6);
     addAt(s, grit, 0.004 + slap, 0.35);
-    return finished(withRoom(s, 0.55, 0.4, 0.4), -3.0, 0.08);
+    return hot(withRoom(s, 0.55, 0.4, 0.4), -5.5, 0.08);
 }
 
 Signal footstep1() {
@@ -138,7 +165,7 @@ Signal jump() {
     addAt(s, scuff, 0.0, 1.0);
     addAt(s, thump(140, 90, 0.03, 0.12), 0.0, 0.6);
     addAt(s, cloth, 0.02, 0.25);
-    return finished(withRoom(s, 0.5, 0.4, 0.3), -4.0, 0.1);
+    return hot(withRoom(s, 0.5, 0.4, 0.3), -7.0, 0.1);
 }
 
 // Both feet come down hard, one a moment after the other.
@@ -153,7 +180,7 @@ Signal land() {
         addAt(s, thump(150, 55, 0.07, 0.3), at, 1.0);
         addAt(s, struck({{650, 0.3, 0.02}, {1250, 0.2, 0.015}}, 0.1, rng), at, 0.4);
     }
-    return finished(withRoom(s, 0.6, 0.4, 0.4), -2.0, 0.1);
+    return hot(withRoom(s, 0.6, 0.4, 0.4), -5.0, 0.1);
 }
 
 // ---- doors and the lock -----------------------------------------------------------------
@@ -204,7 +231,7 @@ Signal doorOpen() {
     Signal air = filtered(whiteNoise(1.0, rng), Biquad::lowpass(500));
     shape(air, [](double t) { return std::sin(kPi * t); });
     addAt(s, air, 0.3, 0.12);
-    return finished(withRoom(s, 0.65, 0.4, 0.4), -3.0, 0.1);
+    return hot(withRoom(s, 0.65, 0.4, 0.4), -7.0, 0.1);
 }
 
 Signal doorClose() {
@@ -263,7 +290,7 @@ Signal unlock() {
     clank(0.83, 0.35);
     addAt(s, metalClick(rng, 0.7, 0.06), 0.92, 0.15);
     addAt(s, metalClick(rng, 0.75, 0.05), 0.96, 0.08);
-    return finished(withRoom(s, 0.55, 0.4, 0.35), -2.0, 0.1);
+    return hot(withRoom(s, 0.55, 0.4, 0.35), -7.0, 0.1);
 }
 
 // ---- items ------------------------------------------------------------------------------
@@ -290,7 +317,7 @@ Signal throwWhoosh() {
     Signal body = filtered(whiteNoise(length, rng), Biquad::lowpass(450));
     addAt(s, body, 0, 0.5);
     shape(s, [&](double t) { return std::pow(bell(t), 0.7) + 0.0 * t; });
-    return finished(withRoom(s, 0.45, 0.4, 0.25), -3.0, 0.1);
+    return hot(withRoom(s, 0.45, 0.4, 0.25), -7.0, 0.1);
 }
 
 // Three bites into something crisp: a snap, then crackling that dies as it is chewed.
@@ -311,7 +338,7 @@ Signal eat() {
         addAt(s, crunch, bites[i] + 0.004, 1.0 * g);
         addAt(s, chew, bites[i] + 0.01, 0.6 * g);
     }
-    return finished(withRoom(s, 0.25, 0.5, 0.12), -3.0, 0.08);
+    return hot(withRoom(s, 0.25, 0.5, 0.12), -8.0, 0.08);
 }
 
 // A sheet of paper taken up: crinkles in handfuls and the swish of the sheet.
@@ -408,10 +435,13 @@ Signal caught() {
         addAt(s, scream, 0.03, 0.5);
     }
     softClip(s, 1.6);
-    return finished(withRoom(s, 0.85, 0.35, 0.5), -0.5, 0.4);
+    return hot(withRoom(s, 0.85, 0.35, 0.5), -3.0, 0.4);
 }
 
-// Two heavy steps, loopable: a big body coming down hard on the floor boards.
+// Its walk, loopable: a heavy, uneven gait. The heel comes down hard and knocks on the
+// floor, the other foot drags a moment before it lands, and the old floor creaks under it.
+// The knock and the scrape sit where a phone's speaker and the ear are keenest, well apart
+// from the player's own brisk taps, so it is heard through walls and told from them.
 Signal enemyWalk() {
     Rng rng(100);
     const double length = 1.4;
@@ -419,22 +449,27 @@ Signal enemyWalk() {
     for (int step = 0; step < 2; ++step) {
         const double at = 0.05 + step * 0.7;
         const double v = step == 0 ? 1.0 : 0.93;
-        addAt(s, thump(80 * v, 40 * v, 0.16, 0.6), at, 1.0);
-        Signal heel = filtered(whiteNoise(0.08, rng), Biquad::lowpass(1400));
-        shape(heel, [](double t) { return hit(t, 0.002, 0.025); });
-        addAt(s, heel, at, 0.6);
-        addAt(s,
-              struck({{96 * v, 0.5, 0.2}, {162 * v, 0.35, 0.13}, {410 * v, 0.15, 0.05}}, 0.6, rng),
-              at, 0.6);
-        Signal drag = filtered(whiteNoise(0.25, rng), Biquad::bandpass(600, 1.0));
-        apply(drag, Biquad::lowpass(900));
-        shape(drag, [](double t) { return hit(t, 0.03, 0.07); });
-        addAt(s, drag, at + 0.12, 0.12);
-        addAt(s, creak(0.18, rng), at + 0.05, 0.08);
+        if (step == 1) {
+            // The dragged foot scrapes along before it comes down.
+            Signal scrape = band(whiteNoise(0.32, rng), 900, 3800);
+            apply(scrape, Biquad::peak(1700, 1.2, 6.0));
+            shape(scrape,
+                  [](double t) { return std::pow(std::sin(kPi * std::min(1.0, t / 0.32)), 1.5); });
+            addAt(s, scrape, at - 0.3, 0.22);
+        }
+        addAt(s, thump(110 * v, 48 * v, 0.14, 0.6), at, 1.0);
+        Signal knock =
+            struck({{230 * v, 0.6, 0.06}, {410 * v, 0.45, 0.04}, {760 * v, 0.3, 0.025}}, 0.4, rng);
+        addAt(s, knock, at, 0.9);
+        Signal heel = band(whiteNoise(0.08, rng), 400, 2600);
+        shape(heel, [](double t) { return hit(t, 0.001, 0.018); });
+        addAt(s, heel, at, 0.8);
+        addAt(s, creak(0.22, rng), at + 0.06, 0.25 * v);
     }
     s.resize(static_cast<std::size_t>(samplesIn(length)));
     Signal out = withRoomLooped(s, 0.7, 0.45, 0.4);
-    normalize(out, -2.0);
+    softClip(out, 1.8);
+    normalize(out, -1.0);
     return out;
 }
 
@@ -537,7 +572,7 @@ Signal menuMusic() {
                     const double out = t < hold ? 1.0 : std::max(0.0, 1.0 - (t - hold) / 2.0);
                     return in * out * (0.8 + 0.2 * std::sin(2 * kPi * t / 3.2));
                 });
-                addWrapped(music, pad, c * 8 * beat, 0.05);
+                addWrapped(music, pad, c * 8 * beat, 0.018);
             }
         }
     }
@@ -553,10 +588,11 @@ Signal menuMusic() {
         addWrapped(music, musicBoxNote(midiHz(n.midi), rng), n.beatAt * beat + rng.range(0.0, 0.03),
                    0.32);
     }
-    addWrapped(music, bell(midiHz(45), rng), 0.0, 0.3);
-    addWrapped(music, bell(midiHz(44), rng), 16 * beat, 0.22); // a semitone low: not quite right
+    addWrapped(music, bell(midiHz(45), rng), 0.0, 0.6);
+    addWrapped(music, bell(midiHz(44), rng), 16 * beat, 0.45); // a semitone low: not quite right
     Signal out = withRoomLooped(music, 0.88, 0.45, 0.55);
-    normalize(out, -3.0);
+    // As loud as a level's ambience, give or take: entering a level is no drop into silence.
+    levelRms(out, kMusicRmsDb);
     return out;
 }
 
@@ -591,7 +627,7 @@ Signal loadingAmbience() {
     addAt(s, sine(length, 61.75), 0, 0.06);
     Signal far = creak(0.9, rng);
     apply(far, Biquad::lowpass(1500));
-    addWrapped(s, far, 3.1, 0.12);
+    addWrapped(s, far, 3.1, 0.3);
     for (double at : {7.4, 9.95}) {
         Signal drip = silence(0.08);
         double phase = 0;
@@ -600,11 +636,96 @@ Signal loadingAmbience() {
             phase += 2 * kPi * (1100 + 1400 * std::min(1.0, t / 0.02)) / kRate;
             drip[i] = static_cast<float>(std::sin(phase) * hit(t, 0.001, 0.015));
         }
-        addWrapped(s, drip, at, 0.12);
+        addWrapped(s, drip, at, 0.7);
     }
     s.resize(static_cast<std::size_t>(samplesIn(length)));
     Signal out = withRoomLooped(s, 0.85, 0.5, 0.5);
-    normalize(out, -6.0);
+    levelRms(out, kLoadingRmsDb);
+    return out;
+}
+
+// A school at night, heard from its corridors: the ventilation's low rush, the mains hum and
+// buzz of the tube lamps, wind pressing on the windows, and now and then the building
+// settling: a radiator ticking as it cools, a far door, a drip. Everything repeats exactly
+// every twenty-four seconds, so the loop never seams and never falls silent.
+Signal levelAmbience() {
+    Rng rng(150);
+    const double length = 24.0;
+    auto slow = [length](double t, double cycles, double phase) {
+        return std::sin(2 * kPi * cycles * t / length + phase);
+    };
+    Signal rush = loopFiltered(whiteNoise(length, rng), Biquad::lowpass(260, 0.8));
+    rush = loopFiltered(rush, Biquad::highpass(35));
+    shape(rush, [&](double t) { return 0.8 + 0.2 * slow(t, 3, 0.4); });
+
+    Signal wind = whiteNoise(length, rng);
+    Biquad gust = Biquad::bandpass(500, 1.4);
+    Signal gusts = wind;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (std::size_t i = 0; i < wind.size(); ++i) {
+            if (i % 64 == 0) {
+                const double t = timeOf(i);
+                gust.setBandpass(420 + 220 * (0.5 + 0.5 * slow(t, 2, 1.0)) + 80 * slow(t, 7, 0.3),
+                                 1.4);
+            }
+            const float y = gust.process(wind[i]);
+            if (pass == 1) {
+                gusts[i] = y;
+            }
+        }
+    }
+    shape(gusts, [&](double t) {
+        const double swell = 0.5 + 0.5 * slow(t, 2, 1.0);
+        return 0.25 + 0.75 * swell * swell * (0.8 + 0.2 * slow(t, 11, 2.0));
+    });
+
+    // 50 Hz mains and the tubes' rattle on its even harmonics: whole cycles in the loop.
+    Signal hum = silence(length);
+    const double harmonics[][2] = {{50, 0.5},   {100, 1.0},  {150, 0.25},
+                                   {200, 0.35}, {300, 0.12}, {400, 0.08}};
+    for (const auto& h : harmonics) {
+        addAt(hum, sine(length, h[0]), 0, h[1]);
+    }
+    Signal buzz = saw(
+        length, [](double) { return 100.0; }, 40);
+    apply(buzz, Biquad::bandpass(1200, 0.8));
+    shape(buzz, [&](double t) { return 0.6 + 0.4 * slow(t, 5, 0.0); });
+
+    Signal s = silence(length);
+    addAt(s, rush, 0, 1.0);
+    addAt(s, gusts, 0, 0.55);
+    addAt(s, hum, 0, 0.025);
+    addAt(s, buzz, 0, 0.01);
+    // A radiator cooling: runs of ticks.
+    for (double start : {2.7, 13.9, 19.2}) {
+        double at = start;
+        for (int i = 0; i < 5 + static_cast<int>(rng.range(0, 4)); ++i) {
+            Signal tick =
+                struck({{rng.range(1900, 2600), 0.6, 0.01}, {rng.range(4100, 5200), 0.3, 0.006}},
+                       0.06, rng);
+            addWrapped(s, tick, at, rng.range(0.015, 0.03));
+            at += rng.range(0.18, 0.6);
+        }
+    }
+    // A door somewhere far off, muffled by the walls between.
+    Signal far = thump(120, 55, 0.12, 0.6);
+    addAt(far,
+          filtered(struck({{175, 0.6, 0.16}, {305, 0.45, 0.1}}, 0.6, rng), Biquad::lowpass(600)), 0,
+          0.6);
+    addWrapped(s, far, 8.6, 0.06);
+    Signal drip = silence(0.08);
+    double phase = 0;
+    for (std::size_t i = 0; i < drip.size(); ++i) {
+        const double t = timeOf(i);
+        phase += 2 * kPi * (1200 + 1300 * std::min(1.0, t / 0.02)) / kRate;
+        drip[i] = static_cast<float>(std::sin(phase) * hit(t, 0.001, 0.015));
+    }
+    for (double at : {5.3, 16.45}) {
+        addWrapped(s, drip, at, 0.03);
+    }
+    s.resize(static_cast<std::size_t>(samplesIn(length)));
+    Signal out = withRoomLooped(s, 0.8, 0.5, 0.35);
+    levelRms(out, kLevelAmbienceRmsDb);
     return out;
 }
 
@@ -647,6 +768,7 @@ const std::vector<Sound>& gameSounds() {
         {"enemy_chase", enemyChase, true},
         {"menu_music", menuMusic, true},
         {"loading_ambience", loadingAmbience, true},
+        {"level_ambience", levelAmbience, true},
         {"button_click", buttonClick, false},
     };
     return sounds;

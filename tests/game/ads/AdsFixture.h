@@ -2,12 +2,12 @@
 
 #include "game/ads/ADSControl.h"
 #include "platform/adsdk/AdNetworks.h"
-#include "tests/support/ScriptedAdmob.h"
-#include "tests/support/ScriptedZorvoAds.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/web/WebClient.h"
 #include "tests/platform/web/LoopbackHttpServer.h"
 #include "tests/support/EngineHarness.h"
+#include "tests/support/ScriptedAdmob.h"
+#include "tests/support/ScriptedZorvoAds.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "game/enemy/EnemyControl.h"
+
 #include "game/player/FirstPersonController.h"
 #include "game/world/DoorContrScript.h"
 #include "platform/animation/Animator.h"
@@ -19,9 +20,10 @@ using game::FirstPersonController;
 // the player at the origin; 180 faces the player), with the given patrol points.
 std::string enemyAt(Vec3 where, float yaw, const std::string& patrol = "[]") {
     auto n = [](float v) { return std::to_string(v); };
-    return R"({ "template": "stalker", "position": [)" + n(where.x) + ", " + n(where.y) + ", " + n(where.z) +
-           R"(], "rotation": [0, )" + n(yaw) + R"(, 0], "components": [ { "type": "EnemyControl", "patrolPoints": )" +
-           patrol + " } ] }";
+    return R"({ "template": "stalker", "position": [)" + n(where.x) + ", " + n(where.y) + ", " +
+           n(where.z) + R"(], "rotation": [0, )" + n(yaw) +
+           R"(, 0], "components": [ { "type": "EnemyControl", "patrolPoints": )" + patrol +
+           " } ] }";
 }
 
 class Enemy : public ::testing::Test {
@@ -37,7 +39,8 @@ protected:
     FirstPersonController& player() { return h.component<FirstPersonController>("Player"); }
     NavAgent& agent() { return h.component<NavAgent>("Enemy"); }
     float distanceToPlayer() {
-        return glm::distance(h.object("Enemy").transform().position(), h.object("Player").transform().position());
+        return glm::distance(h.object("Enemy").transform().position(),
+                             h.object("Player").transform().position());
     }
     GameHarness h;
 };
@@ -149,7 +152,8 @@ TEST_P(ThrownItems, StunOnlyWhenFastAndFalling) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ThrownItems,
-                         ::testing::Values(ThrowCase{6.0f, true, true}, ThrowCase{2.0f, true, false},
+                         ::testing::Values(ThrowCase{6.0f, true, true},
+                                           ThrowCase{2.0f, true, false},
                                            ThrowCase{6.0f, false, false}));
 
 TEST_F(Enemy, ADizzySpellLastsADrawnTime) {
@@ -174,7 +178,9 @@ TEST_F(Enemy, ADizzySpellLastsADrawnTime) {
 }
 
 TEST_F(Enemy, WalksToItsPatrolPointAndPausesThere) {
-    load(R"({ "name": "Point0", "position": [8, 0, -12] }, )" + enemyAt({0, 0, -12}, 0, R"(["Point0"])"), true);
+    load(R"({ "name": "Point0", "position": [8, 0, -12] }, )" +
+             enemyAt({0, 0, -12}, 0, R"(["Point0"])"),
+         true);
     EXPECT_FALSE(enemy().isChasing);
     double arrived = -1.0;
     double left = -1.0;
@@ -182,7 +188,8 @@ TEST_F(Enemy, WalksToItsPatrolPointAndPausesThere) {
         h.frames(1);
         if (enemy().waitingAtPoint && arrived < 0) {
             arrived = h.engine().time().gameTime();
-            EXPECT_LT(glm::distance(h.object("Enemy").transform().position(), Vec3(8, 0, -12)), 0.51f);
+            EXPECT_LT(glm::distance(h.object("Enemy").transform().position(), Vec3(8, 0, -12)),
+                      0.51f);
             EXPECT_EQ(h.component<Animator>("Enemy").getFloat("WalkSpeed"), 0.0f);
         }
         if (arrived >= 0 && !enemy().waitingAtPoint) {
@@ -206,7 +213,8 @@ TEST_F(Enemy, OpensADoorWhenItComesAndShutsItBehindIt) {
           "components": [ { "type": "BoxCollider", "size": [1, 2, 0.06], "center": [0.5, 1, 0], "navigationStatic": false },
                           { "type": "Animator", "controller": "door" },
                           { "type": "DoorContrScript", "isUnlocked": false } ] } ] }, )" +
-         enemyAt({0, 0, -12}, 0, R"(["Point0"])"), true);
+             enemyAt({0, 0, -12}, 0, R"(["Point0"])"),
+         true);
     auto& door = h.component<game::DoorContrScript>("Doorway/Door");
     bool opened = false;
     for (int i = 0; i < 60 * 6 && !enemy().waitingAtPoint; ++i) {

@@ -87,7 +87,7 @@ protected:
 TEST_F(AlphaMask, CountsAlphaAboveOneTenthAsAHit) {
     for (auto [alpha, hit] : {std::pair{25, false}, {26, true}, {0, false}, {255, true}}) {
         SCOPED_TRACE(alpha);
-        show(picture(4, 4, [alpha](int, int) { return alpha; }), {0, 0, 4, 4});
+        show(picture(4, 4, [a = alpha](int, int) { return a; }), {0, 0, 4, 4});
         const int maskedBefore = masked;
         const int behindBefore = behind;
         tap({150, 150});

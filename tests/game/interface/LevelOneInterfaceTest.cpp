@@ -1,5 +1,7 @@
 #include "game/interface/ControlTypeScript.h"
 #include "game/menus/StoredSettings.h"
+#include "game/player/FirstPersonController.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/Time.h"
 #include "platform/input/InputNames.h"
 #include "platform/storage/SettingsStore.h"
@@ -137,6 +139,47 @@ TEST_F(PlayingLevelOne, TheBackKeyLeavesTheLevelForTheBreakEvenFromAnOpenWindow)
         EXPECT_FALSE(game.engine().quitRequested());
         game.frames(1);
     }
+}
+
+TEST_F(PlayingLevelOne, TheRoundButtonsAnswerOnlyInsideTheirCircle) {
+    game.seconds(6.5); // the intro panel has gone
+    const ah::Rect r = object("HUD/RunButton").getComponent<ah::UiRect>()->screenRect();
+    auto& player = game.component<FirstPersonController>("Player");
+    for (const bool corner : {true, false}) {
+        SCOPED_TRACE(corner ? "in a corner of its square" : "in its middle");
+        const ah::Vec2 at = corner ? ah::Vec2{r.x + r.width * 0.06f, r.y + r.height * 0.06f}
+                                   : ah::Vec2{r.x + r.width / 2, r.y + r.height / 2};
+        game.input().setPointer(kFinger, at, true);
+        game.frames(2);
+        EXPECT_EQ(player.runHeld, !corner);
+        game.input().liftPointer(kFinger);
+        game.frames(2);
+    }
+}
+
+TEST_F(PlayingLevelOne, TheLevelCompleteWindowComesUpWithMusic) {
+    game.component<FirstPersonController>("Player").WinGame();
+    const double won = gameTime();
+    runTo(won, 5.1);
+    ASSERT_TRUE(shown("LevelCompleteWindow"));
+    game.frames(1);
+    const auto& music = *object("LevelCompleteWindow").getComponent<ah::AudioSource>();
+    EXPECT_TRUE(music.isPlaying());
+    ASSERT_TRUE(music.clip);
+    EXPECT_EQ(music.clip->name(), "menu_music");
+}
+
+TEST_F(PlayingLevelOne, TheEnemysCatchSoundsFromWhereItStands) {
+    ah::SceneObject& catchObject = game.object("Enemy/Catch");
+    const auto& voice = *catchObject.getComponent<ah::AudioSource>();
+    game.seconds(1.0);
+    EXPECT_FALSE(voice.isPlaying()) << "nothing is heard before the catch";
+    catchObject.setActive(true);
+    game.frames(2);
+    EXPECT_TRUE(voice.isPlaying());
+    ASSERT_TRUE(voice.clip);
+    EXPECT_EQ(voice.clip->name(), "caught");
+    EXPECT_TRUE(voice.spatial);
 }
 
 TEST_F(PlayingLevelOne, HasOneEventSystem) {

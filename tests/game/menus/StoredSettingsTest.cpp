@@ -31,14 +31,13 @@ protected:
 
 TEST_F(StoredSettingsTest, TheSevenKeysAndTheirTypes) {
     ah::SettingsStore& s = relaunch();
-    const std::pair<S::Key<int>, const char*> ints[] = {
-        {S::kFirstTimeInGame, "1stTimeInGame"},
-        {S::kLanguage, "Language"},
-        {S::kContrType, "ContrType"},
-        {S::kAdsRemoved, "AdsRemoved"},
-        {S::kCompletedLevels, "CompletedLevels"}};
+    const std::pair<S::Key<int>, const char*> ints[] = {{S::kFirstTimeInGame, "1stTimeInGame"},
+                                                        {S::kLanguage, "Language"},
+                                                        {S::kContrType, "ContrType"},
+                                                        {S::kAdsRemoved, "AdsRemoved"},
+                                                        {S::kCompletedLevels, "CompletedLevels"}};
     const std::pair<S::Key<float>, const char*> floats[] = {{S::kSensitivity, "Sensitivity"},
-                                                               {S::kVolume, "Volume"}};
+                                                            {S::kVolume, "Volume"}};
     int n = 0;
     for (const auto& [key, name] : ints) {
         EXPECT_EQ(key.name, name);

@@ -86,7 +86,8 @@ TEST_P(MinimapMarks, ShowWhetherTheEnemyIsAboveOrBelow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MinimapMarks,
-                         ::testing::Values(MarkCase{1, 1, false, false}, MarkCase{1, 2, true, false},
+                         ::testing::Values(MarkCase{1, 1, false, false},
+                                           MarkCase{1, 2, true, false},
                                            MarkCase{3, 1, false, true}));
 
 TEST_F(World, TheMinimapFollowsThePlayerFromAboveWithoutTurning) {
@@ -137,7 +138,8 @@ const std::string kPane = R"({ "name": "Pane", "position": [0, 1.5, -4],
 
 std::string itemAt(Vec3 p, bool gravity, const std::string& tag = "Pick") {
     auto n = [](float v) { return std::to_string(v); };
-    return R"({ "name": "Item", "tag": ")" + tag + R"(", "position": [)" + n(p.x) + ", " + n(p.y) + ", " + n(p.z) +
+    return R"({ "name": "Item", "tag": ")" + tag + R"(", "position": [)" + n(p.x) + ", " + n(p.y) +
+           ", " + n(p.z) +
            R"(], "components": [ { "type": "SphereCollider", "radius": 0.1 }, { "type": "Rigidbody", "useGravity": )" +
            (gravity ? "true" : "false") + " } ] }";
 }
@@ -171,7 +173,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Glass,
                          ::testing::Values(GlassCase{"fast throw", 8.0f, true, "Pick", true},
                                            GlassCase{"slow push", 3.0f, true, "Pick", true},
                                            GlassCase{"carried", 8.0f, false, "Pick", false},
-                                           GlassCase{"not an item", 8.0f, true, "Untagged", false}));
+                                           GlassCase{"not an item", 8.0f, true, "Untagged",
+                                                     false}));
 
 TEST_F(World, BrokenGlassIsClearedAfterEightSecondsAndASecondItemDoesNothing) {
     load(kPane + ", " + itemAt({0, 1.6f, -2.5f}, true));

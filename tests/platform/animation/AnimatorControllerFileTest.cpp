@@ -14,8 +14,6 @@ struct BadController {
 
 class BadControllerFiles : public ::testing::TestWithParam<BadController> {};
 
-constexpr const char* kOneState = R"("states": [ { "name": "A" } ])";
-
 TEST_P(BadControllerFiles, AreRefusedWithAnErrorSayingWhere) {
     std::string error;
     auto controller = AnimatorController::parse(GetParam().text, "bad", "bad.json", error);
@@ -63,6 +61,14 @@ INSTANTIATE_TEST_SUITE_P(
                       "needs a condition or \"afterClipEnds\""},
         BadController{"bad initial", R"({ "states": [ { "name": "A" } ], "initial": "B" })",
                       "initial: no state \"B\""},
+        BadController{"event without an operation",
+                      R"({ "clips": { "c": { "duration": 1, "events": [ [0.5] ] } },
+            "states": [ { "name": "A" } ] })",
+                      "clip 'c': events: each event is [time, \"Operation\"]"},
+        BadController{"event past the end",
+                      R"({ "clips": { "c": { "duration": 1, "events": [ [1.5, "Poke"] ] } },
+            "states": [ { "name": "A" } ] })",
+                      "clip 'c': events: times must rise from 0 to the clip's duration"},
         BadController{"bad default",
                       R"({ "parameters": { "P": "yes" }, "states": [ { "name": "A" } ] })",
                       "parameter 'P': the default must be true, false or a number"}));

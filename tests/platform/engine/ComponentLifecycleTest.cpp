@@ -29,9 +29,9 @@ TEST_F(ComponentLifecycle, AllObjectsOfASceneAreCreatedBeforeAnyStarts) {
         { "name": "A", "components": [ { "type": "LifecycleProbe", "label": "a" } ] },
         { "name": "B", "components": [ { "type": "LifecycleProbe", "label": "b" } ] } ] })");
     h.frames(1, 0.0f);
-    EXPECT_EQ(journal(), (Journal{"a.created", "a.activated", "b.created", "b.activated",
-                                  "a.started", "b.started", "a.frame", "b.frame", "a.late",
-                                  "b.late"}));
+    EXPECT_EQ(journal(),
+              (Journal{"a.created", "a.activated", "b.created", "b.activated", "a.started",
+                       "b.started", "a.frame", "b.frame", "a.late", "b.late"}));
 }
 
 TEST_F(ComponentLifecycle, AnInactiveObjectIsCreatedWhenFirstShown) {

@@ -9,7 +9,9 @@ namespace {
 class Invocations : public ::testing::Test {
 protected:
     void SetUp() override {
-        h.loadScene("s", R"({ "objects": [ { "name": "A", "components": [ { "type": "LifecycleProbe" } ] } ] })");
+        h.loadScene(
+            "s",
+            R"({ "objects": [ { "name": "A", "components": [ { "type": "LifecycleProbe" } ] } ] })");
         probe = h.object("A").getComponent<LifecycleProbe>();
     }
     EngineHarness h;

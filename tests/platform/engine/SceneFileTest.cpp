@@ -37,7 +37,8 @@ public:
 std::string sceneWith(const std::string& fields) {
     return R"({ "objects": [ { "name": "Target", "components": [ { "type": "LifecycleProbe" } ] },
         { "name": "Holder", "children": [ { "name": "Child" } ],
-          "components": [ { "type": "Fields")" + fields + R"( } ] } ] })";
+          "components": [ { "type": "Fields")" +
+           fields + R"( } ] } ] })";
 }
 
 struct BadScene {
@@ -68,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadScene{"broken JSON", R"({ "objects": [ { "name": )", "scene bad: not valid JSON"},
         BadScene{"not a scene", R"([1, 2])", "a scene is an object with an \"objects\" array"},
-        BadScene{"unknown type", R"({ "objects": [ { "name": "A", "components": [ { "type": "Nope" } ] } ] })",
+        BadScene{"unknown type",
+                 R"({ "objects": [ { "name": "A", "components": [ { "type": "Nope" } ] } ] })",
                  "scene bad: A: unknown component type 'Nope'"},
         BadScene{"unknown field", sceneWith(R"(, "speeed": 3)"),
                  "scene bad: Holder: Fields: unknown field 'speeed' of Fields"},
@@ -86,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "Holder: Fields.many[1]: expected object path, got number"},
         BadScene{"unknown layer", sceneWith(R"(, "mask": ["Ghosts"])"),
                  "Holder: Fields.mask: unknown layer 'Ghosts'"},
-        BadScene{"unknown operation", sceneWith(R"(, "onClick": { "target": "Target", "operation": "Fly" })"),
+        BadScene{"unknown operation",
+                 sceneWith(R"(, "onClick": { "target": "Target", "operation": "Fly" })"),
                  "Holder: Fields.onClick: object 'Target' has no operation 'Fly'"},
         BadScene{"unknown object key", R"({ "objects": [ { "name": "A", "colour": 1 } ] })",
                  "A: unknown object key 'colour'"},
@@ -95,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "a second object named 'Canvas'"},
         BadScene{"absurd nesting", std::string(100, '[') + std::string(100, ']'),
                  "nested deeper than 64 levels"},
-        BadScene{"absurd size", "{\"objects\": [], \"pad\": \"" + std::string(9u << 20, 'x') + "\"}",
+        BadScene{"absurd size",
+                 "{\"objects\": [], \"pad\": \"" + std::string(9u << 20, 'x') + "\"}",
                  "larger than"}),
     [](const auto& info) {
         std::string name = info.param.what;

@@ -46,7 +46,8 @@ TEST_F(Scenes, LoadEndsTheOldComponentsAndKeepsSurvivors) {
 }
 
 TEST_F(Scenes, ASceneThatFailsToLoadLeavesTheSceneInPlay) {
-    h.scenes().addSceneText("broken", R"({ "objects": [ { "name": "X", "components": [ { "type": "Nope" } ] } ] })");
+    h.scenes().addSceneText(
+        "broken", R"({ "objects": [ { "name": "X", "components": [ { "type": "Nope" } ] } ] })");
     h.scenes().load("broken");
     h.frames(1);
     EXPECT_EQ(h.scenes().activeName(), "first");

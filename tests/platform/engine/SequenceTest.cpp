@@ -41,7 +41,8 @@ class Sequences : public ::testing::Test {
 protected:
     void SetUp() override {
         h.engine().registry().add<Stepper>("Stepper");
-        h.loadScene("s", R"({ "objects": [ { "name": "A", "components": [ { "type": "Stepper" } ] } ] })");
+        h.loadScene(
+            "s", R"({ "objects": [ { "name": "A", "components": [ { "type": "Stepper" } ] } ] })");
         stepper = h.object("A").getComponent<Stepper>();
         h.frames(1);
     }
@@ -115,8 +116,7 @@ TEST_F(Sequences, StopByHandEndsOnlyThatSequence) {
     stepper->startSequence(stepper->waitThenMark(0.2));
     stepper->stopSequence(a);
     h.seconds(0.5);
-    EXPECT_EQ(stepper->steps,
-              (std::vector<std::string>{"begin", "begin", "after 0.200000"}));
+    EXPECT_EQ(stepper->steps, (std::vector<std::string>{"begin", "begin", "after 0.200000"}));
 }
 
 TEST_F(Sequences, AnErrorEndsTheSequenceAndIsLogged) {

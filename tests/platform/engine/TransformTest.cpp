@@ -13,7 +13,8 @@ void expectNear(Vec3 a, Vec3 b) {
 
 TEST(Transform, WorldPoseComposesThroughParents) {
     EngineHarness h;
-    h.loadScene("s", R"({ "objects": [ { "name": "P", "position": [10, 0, 0], "rotation": [0, 90, 0],
+    h.loadScene("s",
+                R"({ "objects": [ { "name": "P", "position": [10, 0, 0], "rotation": [0, 90, 0],
         "children": [ { "name": "C", "position": [0, 0, -2] } ] } ] })");
     // Yaw 90 degrees turns -Z (forward) towards -X.
     expectNear(h.object("P/C").transform().position(), {8, 0, 0});
@@ -45,7 +46,8 @@ TEST(Transform, RefusesToBecomeItsOwnDescendant) {
 
 TEST(Transform, MovingUnderAnInactiveParentDeactivates) {
     EngineHarness h;
-    h.loadScene("s", R"({ "objects": [ { "name": "Off", "active": false }, { "name": "Thing" } ] })");
+    h.loadScene("s",
+                R"({ "objects": [ { "name": "Off", "active": false }, { "name": "Thing" } ] })");
     SceneObject& thing = h.object("Thing");
     thing.transform().setParent(&h.object("Off").transform());
     EXPECT_FALSE(thing.activeInHierarchy());

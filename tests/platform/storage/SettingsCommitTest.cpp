@@ -1,7 +1,7 @@
 #include "platform/storage/SettingsStore.h"
 #include "tests/platform/storage/SettingsFile.h"
-#include "tests/support/TempDir.h"
 #include "tests/support/EngineHarness.h"
+#include "tests/support/TempDir.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -54,8 +54,10 @@ TEST(SettingsInTheProgram, AnUnwritableDataDirLetsThePlayerPlayOnDefaults) {
     const ProcessResult run = runProcess(
         {AH_PROGRAM, "--headless", "--frames", "300", "--data-dir", data.string()}, scratch.path());
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    // Once at start, and what could not be saved once at quit.
-    EXPECT_EQ(countOf(run.err, "[error]"), 2) << run.err;
+    // Once at start for the store and once for the log file, and what could not be saved
+    // once at quit.
+    EXPECT_EQ(countOf(run.err, "[error]"), 3) << run.err;
+    EXPECT_EQ(countOf(run.err, "[error] the log file cannot be written"), 1) << run.err;
     EXPECT_EQ(
         countOf(run.err, "cannot be opened (its folder cannot be made: Read-only file system)"), 1)
         << run.err;
@@ -81,7 +83,9 @@ TEST(SettingsInTheProgram, OnAFullDiskTheProgressStaysAndNothingPilesUp) {
         {AH_PROGRAM, "--headless", "--frames", "3000", "--data-dir", disk.path().string()},
         scratch.path());
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(countOf(run.err, "[error]"), 2) << run.err;
+    // The store and the log file each say so once, and what could not be saved once at quit.
+    EXPECT_EQ(countOf(run.err, "[error]"), 3) << run.err;
+    EXPECT_EQ(countOf(run.err, "[error] the log file cannot be written"), 1) << run.err;
     EXPECT_EQ(countOf(run.err, "[error] Settings lost:"), 1) << run.err;
     for (const auto& entry : std::filesystem::directory_iterator(disk.path())) {
         EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos)

@@ -1,7 +1,7 @@
 #include "platform/system/SystemServices.h"
 
-#include "tests/support/TempDir.h"
 #include "tests/support/EngineHarness.h"
+#include "tests/support/TempDir.h"
 
 #include <chrono>
 #include <cstdlib>

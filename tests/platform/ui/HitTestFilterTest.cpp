@@ -91,7 +91,7 @@ TEST_F(HitFilters, LetTransparentPartsPassToWhatLiesBehind) {
 TEST_F(HitFilters, CountAlphaAboveOneTenthAsAHit) {
     for (auto [alpha, hit] : {std::pair{25, false}, {26, true}, {0, false}, {255, true}}) {
         SCOPED_TRACE(alpha);
-        show(picture(4, 4, [alpha](int, int) { return alpha; }), {0, 0, 4, 4});
+        show(picture(4, 4, [a = alpha](int, int) { return a; }), {0, 0, 4, 4});
         const int before = masked;
         ui.tap({150, 150});
         EXPECT_EQ(masked - before, hit ? 1 : 0);

@@ -78,8 +78,7 @@ TEST(SceneFiles, NameSpritesAndEnumValuesTheInterfaceKnows) {
         {R"({ "type": "Image", "imageType": "tiled" })",
          "expected one of simple, sliced, filled, got 'tiled'"},
         {R"({ "type": "Text", "alignment": 3 })", "expected one of"},
-        {R"({ "type": "TouchJoystick", "target": "gamepad" })",
-         "expected one of touch, virtual"},
+        {R"({ "type": "TouchJoystick", "target": "gamepad" })", "expected one of touch, virtual"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.component);

@@ -25,7 +25,7 @@ constexpr float kLineAt20 = 2384.0f * 20.0f / 2048.0f;
 class Texts : public ::testing::Test {
 protected:
     Log log;
-    FontLibrary fonts{kRegular, kBold, log};
+    FontLibrary fonts{{kRegular, kBold}, log};
 };
 
 TEST_F(Texts, FindAGlyphForEveryLatinAndCyrillicLetter) {
@@ -159,7 +159,7 @@ TEST_F(Texts, PutTheirGlyphsIntoTheAtlasAsCoverage) {
 
 TEST(GlyphAtlases, StartOverWhenFullAndSayTheyDid) {
     Log log;
-    FontLibrary fonts(kRegular, kBold, log);
+    FontLibrary fonts({kRegular, kBold}, log);
     GlyphAtlas small(64);
     const Font& font = *fonts.font(false);
     const std::uint64_t before = small.generation();
@@ -188,7 +188,7 @@ TEST(FontLibraries, ReportFontsThatCannotBeReadAndDrawNothing) {
           Case{notAFont, prefix + notAFont.string() + " is not a TrueType font"}}) {
         Log log;
         log.setEcho(false);
-        FontLibrary fonts(c.path, c.path, log);
+        FontLibrary fonts({c.path, c.path}, log);
         EXPECT_EQ(fonts.font(false), nullptr);
         EXPECT_TRUE(log.contains(c.says));
         EXPECT_EQ(fonts.measure(kHello, 20.0f, false), Vec2(0.0f));

@@ -143,7 +143,8 @@ TEST_F(PlayingLevelOne, TheBackKeyLeavesTheLevelForTheBreakEvenFromAnOpenWindow)
 
 TEST_F(PlayingLevelOne, TheRoundButtonsAnswerOnlyInsideTheirCircle) {
     game.seconds(6.5); // the intro panel has gone
-    const ah::Rect r = object("HUD/RunButton").getComponent<ah::UiRect>()->screenRect();
+    const ah::Rect r =
+        object("HUD/TouchControls/RunButton").getComponent<ah::UiRect>()->screenRect();
     auto& player = game.component<FirstPersonController>("Player");
     for (const bool corner : {true, false}) {
         SCOPED_TRACE(corner ? "in a corner of its square" : "in its middle");

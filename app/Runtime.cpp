@@ -169,8 +169,9 @@ std::string Runtime::addSystems() {
         // Twenty minutes of game time to win a level, or it counts as timed out.
         autoplay_ = &engine_->addSystem<AutoplaySession>(*engine_, autoplayLevels(), 20.0 * 60.0);
     }
-    auto& ui =
-        engine_->addSystem<ah::UiSystem>(*engine_, ah::UiSystemDesc{fonts->regular, fonts->bold});
+    ah::UiSystemDesc uiDesc{fonts->regular, fonts->bold};
+    uiDesc.drawn = !options_.headless;
+    auto& ui = engine_->addSystem<ah::UiSystem>(*engine_, uiDesc);
     auto& physics = engine_->addSystem<ah::PhysicsWorld>(*engine_);
     // Carried items sit just in front of the player; the two must not shove each other.
     for (const auto& [a, b] : sceneConfig_.layersThatDoNotCollide) {

@@ -1,7 +1,8 @@
 // Every level of the game's content, in the whole game headless: loading it (the scene built
-// from its baked file and the navigation mesh baked from its geometry) and one frame of play
-// with the enemy on its patrol and the player standing at the start.
+// from its baked file, the navigation mesh read from the one prepared beside it) and one frame
+// of play with the enemy on its patrol and the player standing at the start.
 #include "app/Runtime.h"
+#include "bench/DataDir.h"
 #include "platform/navigation/NavigationSystem.h"
 
 #include <algorithm>
@@ -9,28 +10,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <sys/resource.h>
-#include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// A settings store of its own, removed afterwards, so a run leaves nothing behind.
-class DataDir {
-public:
-    DataDir()
-        : path_(fs::temp_directory_path() / ("afterhours-bench-" + std::to_string(getpid()))) {
-        fs::create_directories(path_);
-    }
-    ~DataDir() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using bench::DataDir;
 
 std::unique_ptr<app::Runtime> gameIn(const DataDir& data, const std::string& level) {
     app::Options o;
@@ -73,7 +58,7 @@ void loadLevel(benchmark::State& state, const std::string& level) {
     state.counters["objects"] = static_cast<double>(game->engine().scenes().objects().size());
 }
 
-// The navigation bake alone, the larger part of a load.
+// The navigation bake alone, as a load without a prepared mesh makes it.
 void bakeLevel(benchmark::State& state, const std::string& level) {
     DataDir data;
     auto game = gameIn(data, level);

@@ -24,6 +24,10 @@ class Transform;
 //   onFixedStep / onFrame / onLateFrame  while active and enabled
 //   onDeactivated each time it stops being active and enabled
 //   onRemoved   once, when it or its object is destroyed (only if it was created)
+// The engine calls a per-frame hook only on components whose class overrides it: the base
+// versions of onFixedStep, onFrame and onLateFrame note that they ran, and the engine then
+// stops calling them, so a prop with no frame work costs nothing per frame. An override must
+// therefore never call them.
 class Component : public EngineObject {
 public:
     Component() = default;
@@ -62,9 +66,9 @@ protected:
     virtual void onCreated() {}
     virtual void onActivated() {}
     virtual void onStarted() {}
-    virtual void onFixedStep() {}
-    virtual void onFrame() {}
-    virtual void onLateFrame() {}
+    virtual void onFixedStep() { idleHooks_ |= kFixedStepHook; }
+    virtual void onFrame() { idleHooks_ |= kFrameHook; }
+    virtual void onLateFrame() { idleHooks_ |= kLateFrameHook; }
     virtual void onDeactivated() {}
     virtual void onRemoved() {}
 
@@ -74,6 +78,10 @@ private:
     friend class SceneManager;
     friend class ComponentType;
 
+    static constexpr unsigned char kFixedStepHook = 1;
+    static constexpr unsigned char kFrameHook = 2;
+    static constexpr unsigned char kLateFrameHook = 4;
+
     SceneObject* object_ = nullptr;
     const ComponentType* type_ = nullptr;
     bool enabled_ = true;
@@ -81,7 +89,8 @@ private:
     bool active_ = false;
     bool started_ = false;
     bool removed_ = false;
-    bool listed_ = false; // in the engine's list of running components
+    bool listed_ = false;         // in the engine's lists of per-frame hooks
+    unsigned char idleHooks_ = 0; // the per-frame hooks this class leaves as they are
 };
 
 } // namespace ah

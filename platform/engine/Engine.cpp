@@ -24,13 +24,19 @@ Engine::~Engine() {
     }
 }
 
-template <class Fn> void Engine::forEachRunning(Fn&& fn) {
+template <class Fn>
+void Engine::runHook(std::vector<Component*>& list, unsigned char hook, Fn&& fn) {
+    bool idle = false;
     // Index loop: components made during the pass are appended and wait for their start.
-    for (std::size_t i = 0; i < running_.size(); ++i) {
-        Component* c = running_[i];
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
         if (c->active_ && c->started_) {
             fn(*c);
+            idle = idle || (c->idleHooks_ & hook) != 0;
         }
+    }
+    if (idle) {
+        std::erase_if(list, [hook](const Component* c) { return (c->idleHooks_ & hook) != 0; });
     }
 }
 
@@ -53,19 +59,19 @@ void Engine::runFrame(float realDelta) {
     startPending();
     for (int i = 0; i < fixedSteps; ++i) {
         time_.setInFixedStep(true);
-        forEachRunning([](Component& c) { c.onFixedStep(); });
+        runHook(fixedStepHooks_, Component::kFixedStepHook, [](Component& c) { c.onFixedStep(); });
         for (auto& s : systems_) {
             s->onFixedStep(Time::kFixedStep);
         }
         time_.setInFixedStep(false);
     }
     startPending();
-    forEachRunning([](Component& c) { c.onFrame(); });
+    runHook(frameHooks_, Component::kFrameHook, [](Component& c) { c.onFrame(); });
     for (auto& s : systems_) {
         s->onFrame(time_.deltaTime());
     }
     scheduler_.runDue();
-    forEachRunning([](Component& c) { c.onLateFrame(); });
+    runHook(lateFrameHooks_, Component::kLateFrameHook, [](Component& c) { c.onLateFrame(); });
     for (auto& s : systems_) {
         s->onLateFrame(time_.deltaTime());
     }
@@ -82,7 +88,10 @@ void Engine::runFrame(float realDelta) {
 void Engine::componentActivated(Component& component) {
     if (!component.listed_) {
         component.listed_ = true;
-        running_.push_back(&component);
+        ++listedCount_;
+        fixedStepHooks_.push_back(&component);
+        frameHooks_.push_back(&component);
+        lateFrameHooks_.push_back(&component);
     }
     if (!component.started_) {
         toStart_.push_back(&component);
@@ -94,6 +103,9 @@ void Engine::componentDeactivated(Component& component) {
 }
 
 void Engine::componentRemoved(Component& component) {
+    if (component.listed_) {
+        --listedCount_;
+    }
     scheduler_.stopAll(component);
     scheduler_.cancelAll(component);
 }
@@ -101,12 +113,15 @@ void Engine::componentRemoved(Component& component) {
 void Engine::compactComponents() {
     // Called before removed components are freed; a pass in progress never sees them again
     // because they are no longer active.
-    std::erase_if(running_, [](Component* c) { return c->removed_; });
-    std::erase_if(toStart_, [](Component* c) { return c->removed_; });
+    const auto removed = [](const Component* c) { return c->removed_; };
+    std::erase_if(fixedStepHooks_, removed);
+    std::erase_if(frameHooks_, removed);
+    std::erase_if(lateFrameHooks_, removed);
+    std::erase_if(toStart_, removed);
 }
 
 std::size_t Engine::liveComponentCount() const {
-    return running_.size();
+    return listedCount_;
 }
 
 } // namespace ah

@@ -80,7 +80,9 @@ public:
     std::size_t liveComponentCount() const;
 
 private:
-    template <class Fn> void forEachRunning(Fn&& fn);
+    // Calls one per-frame hook on the started, active components of its list, then drops from
+    // the list those whose class turned out not to override it.
+    template <class Fn> void runHook(std::vector<Component*>& list, unsigned char hook, Fn&& fn);
     void startPending();
 
     EngineConfig config_;
@@ -93,7 +95,11 @@ private:
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::unordered_map<std::type_index, EngineSystem*> systemsByType_;
     std::unique_ptr<SceneManager> scenes_;
-    std::vector<Component*> running_; // activated at least once, in activation order
+    // Components activated at least once, in activation order, one list per per-frame hook.
+    std::vector<Component*> fixedStepHooks_;
+    std::vector<Component*> frameHooks_;
+    std::vector<Component*> lateFrameHooks_;
+    std::size_t listedCount_ = 0;
     std::vector<Component*> toStart_;
     bool quitRequested_ = false;
 };

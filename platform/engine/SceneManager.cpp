@@ -40,7 +40,8 @@ void SceneManager::addSceneText(std::string name, std::string text) {
 }
 
 std::optional<std::string> SceneManager::sceneText(std::string_view name, std::string& source,
-                                                   std::string& error) const {
+                                                   std::string& error,
+                                                   std::filesystem::path* file) const {
     if (auto it = sceneTexts_.find(name); it != sceneTexts_.end()) {
         source = "scene " + std::string(name);
         return it->second;
@@ -60,6 +61,8 @@ std::optional<std::string> SceneManager::sceneText(std::string_view name, std::s
         std::optional<std::string> text = readFile(path, SceneLoader::kMaxSceneBytes, error);
         if (!text) {
             error = source + ": " + error;
+        } else if (file != nullptr) {
+            *file = path;
         }
         return text;
     }
@@ -113,7 +116,8 @@ std::string SceneManager::loadNow(std::string_view name) {
 std::string SceneManager::switchTo(std::string_view name) {
     std::string source;
     std::string error;
-    const std::optional<std::string> text = sceneText(name, source, error);
+    std::filesystem::path file;
+    const std::optional<std::string> text = sceneText(name, source, error, &file);
     if (!text) {
         return error;
     }
@@ -132,6 +136,7 @@ std::string SceneManager::switchTo(std::string_view name) {
     pendingDestroys_.clear();
     sweep();
     activeName_ = std::string(name);
+    activeFile_ = file;
     activeIndex_ = buildIndexOf(name);
     engine_.log().info("Loaded scene \"" + activeName_ + "\" (build index " +
                        std::to_string(activeIndex_) + ")");
@@ -217,6 +222,7 @@ void SceneManager::destroyNow(SceneObject& root) {
     for (SceneObject* o : subtree) {
         o->destroyed_ = true;
     }
+    removals_ = true;
     for (SceneObject* o : subtree) {
         o->refreshComponents(); // deactivates: destroyed objects count as inactive
     }
@@ -240,6 +246,7 @@ void SceneManager::removeComponentNow(Component& component) {
     }
     component.setEnabled(false);
     component.removed_ = true;
+    removals_ = true;
     if (component.created_) {
         component.onRemoved();
     }
@@ -284,6 +291,11 @@ void SceneManager::destroyAll() {
 }
 
 void SceneManager::sweep() {
+    // Most frames remove nothing, and a level holds a thousand objects.
+    if (!removals_) {
+        return;
+    }
+    removals_ = false;
     engine_.compactComponents();
     for (auto& o : objects_) {
         auto& comps = o->components_;

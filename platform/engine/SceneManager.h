@@ -47,6 +47,8 @@ public:
     // Builds the scene and throws it away: the check behind --validate.
     std::string validate(std::string_view name);
     const std::string& activeName() const { return activeName_; }
+    // The file the scene in play was read from; empty for a scene given as text.
+    const std::filesystem::path& activeFile() const { return activeFile_; }
     int activeIndex() const { return activeIndex_; }
     bool loadPending() const { return !pendingLoad_.empty(); }
 
@@ -76,9 +78,11 @@ public:
     void destroyAll();
 
 private:
-    // The scene's text, or none with `error` naming the file and what is wrong with it.
+    // The scene's text, or none with `error` naming the file and what is wrong with it; the
+    // file it came from in `file`, if asked.
     std::optional<std::string> sceneText(std::string_view name, std::string& source,
-                                         std::string& error) const;
+                                         std::string& error,
+                                         std::filesystem::path* file = nullptr) const;
     void destroyNow(SceneObject& object);
     void removeComponentNow(Component& component);
     void adopt(StagedObjects& staged);
@@ -101,8 +105,10 @@ private:
     std::vector<PendingDestroy> pendingDestroys_;
     std::vector<Ref<Component>> pendingComponentRemovals_;
     std::string activeName_;
+    std::filesystem::path activeFile_;
     int activeIndex_ = -1;
     std::string pendingLoad_;
+    bool removals_ = false; // something was destroyed since the last sweep
 };
 
 template <class T> T* SceneManager::findComponent() const {

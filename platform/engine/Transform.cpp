@@ -6,28 +6,55 @@
 
 namespace ah {
 
-Vec3 Transform::position() const {
+void Transform::setLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    invalidate();
+}
+
+void Transform::setLocalRotation(Quat q) {
+    localRotation_ = glm::normalize(q);
+    invalidate();
+}
+
+void Transform::setLocalScale(Vec3 s) {
+    localScale_ = s;
+    invalidate();
+}
+
+void Transform::refreshWorld() const {
+    // The same composition as walking the chain each time, so a cached pose is bit for bit
+    // the one it replaces.
     if (parent_ == nullptr) {
-        return localPosition_;
+        world_ = {localPosition_, localRotation_, localScale_};
+    } else {
+        world_ = {parent_->transformPoint(localPosition_), parent_->rotation() * localRotation_,
+                  parent_->lossyScale() * localScale_};
     }
-    return parent_->transformPoint(localPosition_);
+    stale_ = false;
 }
 
-Quat Transform::rotation() const {
-    return parent_ == nullptr ? localRotation_ : parent_->rotation() * localRotation_;
-}
-
-Vec3 Transform::lossyScale() const {
-    return parent_ == nullptr ? localScale_ : parent_->lossyScale() * localScale_;
+void Transform::invalidate() {
+    if (stale_) {
+        return;
+    }
+    stale_ = true;
+    if (watcher_ != nullptr) {
+        watcher_->transformMoved(*this);
+    }
+    for (Transform* child : children_) {
+        child->invalidate();
+    }
 }
 
 void Transform::setPosition(Vec3 world) {
     localPosition_ = parent_ == nullptr ? world : parent_->inverseTransformPoint(world);
+    invalidate();
 }
 
 void Transform::setRotation(Quat world) {
     const Quat q = glm::normalize(world);
     localRotation_ = parent_ == nullptr ? q : glm::normalize(glm::inverse(parent_->rotation()) * q);
+    invalidate();
 }
 
 void Transform::setPositionAndRotation(Vec3 world, Quat rotation) {
@@ -93,6 +120,7 @@ bool Transform::setParent(Transform* parent, bool keepWorldPose) {
         localScale_ = {safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
                        safeDiv(worldScale.z, parentScale.z)};
     }
+    invalidate();
     owner_->hierarchyChanged(wasActive);
     return true;
 }

@@ -54,11 +54,16 @@ bool AgentMotion::request(const NavMesh& mesh, Vec3 target) {
     if (!placed_) {
         return false;
     }
+    // A patrol asks for the point it already walks to every frame: that needs no search.
+    if ((hasPath_ || pending_) && target == requested_) {
+        return true;
+    }
     const auto point = mesh.nearest(target, kTargetSearch);
     if (!point) {
         return false;
     }
-    // The same destination again (a patrol re-issues its point every frame) changes nothing.
+    requested_ = target;
+    // Another target that ends on the same point of the mesh changes nothing either.
     if ((hasPath_ || pending_) && glm::distance(point->position, destination_) < 1e-4f) {
         return true;
     }

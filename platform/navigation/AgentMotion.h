@@ -43,6 +43,7 @@ private:
     bool arrived_ = false;
     dtPolyRef destinationPolygon_ = 0;
     Vec3 destination_{0.0f};
+    Vec3 requested_{0.0f}; // the target last put on the mesh, as the caller gave it
     Vec3 velocity_{0.0f};
     float speed_ = 0.0f; // the speed it walks at now, on its way to the agent's speed
     float remaining_ = std::numeric_limits<float>::infinity();

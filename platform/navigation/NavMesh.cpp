@@ -164,18 +164,39 @@ std::unique_ptr<NavMesh> NavMesh::bake(const std::vector<Vec3>& vertices,
     params.cs = cfg.cs;
     params.ch = cfg.ch;
     params.buildBvTree = true;
-    TileData tile;
+    unsigned char* tile = nullptr;
     int tileSize = 0;
-    if (!dtCreateNavMeshData(&params, &tile.bytes, &tileSize)) {
+    if (!dtCreateNavMeshData(&params, &tile, &tileSize)) {
         error =
             "the mesh is too large for one tile (" + std::to_string(polys->nverts) + " vertices)";
         return nullptr;
     }
+    return over(tile, tileSize, error);
+}
 
+std::unique_ptr<NavMesh> NavMesh::fromTileData(std::span<const std::uint8_t> data,
+                                               std::string& error) {
+    if (data.size() < sizeof(dtMeshHeader)) {
+        error = "the tile data is too short";
+        return nullptr;
+    }
+    auto* tile = static_cast<unsigned char*>(dtAlloc(static_cast<int>(data.size()), DT_ALLOC_PERM));
+    if (tile == nullptr) {
+        error = "out of memory for the tile";
+        return nullptr;
+    }
+    std::copy(data.begin(), data.end(), tile);
+    return over(tile, static_cast<int>(data.size()), error);
+}
+
+std::unique_ptr<NavMesh> NavMesh::over(std::uint8_t* bytes, int size, std::string& error) {
+    TileData tile;
+    tile.bytes = bytes;
     auto navMesh = std::unique_ptr<NavMesh>(new NavMesh());
     navMesh->mesh_.reset(dtAllocNavMesh());
+    // The library checks the tile's magic number and version before it takes it.
     if (!navMesh->mesh_ ||
-        dtStatusFailed(navMesh->mesh_->init(tile.bytes, tileSize, DT_TILE_FREE_DATA))) {
+        dtStatusFailed(navMesh->mesh_->init(tile.bytes, size, DT_TILE_FREE_DATA))) {
         error = "the mesh could not be loaded";
         return nullptr;
     }
@@ -201,6 +222,14 @@ std::optional<NavPoint> NavMesh::nearest(Vec3 p, Vec3 halfExtents) const {
     }
     point.position = {found[0], found[1], found[2]};
     return point;
+}
+
+std::span<const std::uint8_t> NavMesh::tileData() const {
+    const dtMeshTile* tile = static_cast<const dtNavMesh&>(*mesh_).getTile(0);
+    if (tile == nullptr || tile->data == nullptr) {
+        return {};
+    }
+    return {tile->data, static_cast<std::size_t>(tile->dataSize)};
 }
 
 int NavMesh::polygonCount() const {

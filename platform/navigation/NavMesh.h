@@ -6,8 +6,10 @@
 
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,13 @@ public:
     static std::unique_ptr<NavMesh> bake(const std::vector<Vec3>& vertices,
                                          const std::vector<int>& triangles,
                                          const NavMeshSettings& settings, std::string& error);
+    // A mesh from the library's own tile data, as tileData() gives it (a bake made at build
+    // time). On failure returns null and says why in `error`.
+    static std::unique_ptr<NavMesh> fromTileData(std::span<const std::uint8_t> tile,
+                                                 std::string& error);
+
+    // The baked tile in the library's own format.
+    std::span<const std::uint8_t> tileData() const;
 
     // The closest point of the mesh inside the box of halfExtents around p.
     std::optional<NavPoint> nearest(Vec3 p, Vec3 halfExtents) const;
@@ -40,6 +49,9 @@ public:
     int polygonCount() const;
 
 private:
+    // Takes the tile (allocated by the library) and makes the mesh and its query over it.
+    static std::unique_ptr<NavMesh> over(std::uint8_t* tile, int size, std::string& error);
+
     struct MeshDeleter {
         void operator()(dtNavMesh* mesh) const { dtFreeNavMesh(mesh); }
     };

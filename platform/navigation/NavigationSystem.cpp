@@ -4,6 +4,7 @@
 #include "platform/navigation/AgentMotion.h"
 #include "platform/navigation/NavAgent.h"
 #include "platform/navigation/NavMesh.h"
+#include "platform/navigation/PreparedNavMesh.h"
 #include "platform/physics/Collider.h"
 
 #include <algorithm>
@@ -20,30 +21,82 @@ int NavigationSystem::polygonCount() const {
     return mesh_ != nullptr ? mesh_->polygonCount() : 0;
 }
 
-bool NavigationSystem::bake() {
-    std::vector<Vec3> vertices;
-    std::vector<int> triangles;
+NavigationSystem::BakeInput NavigationSystem::bakeInput() const {
+    BakeInput input;
     for (const auto& object : engine_.scenes().objects()) {
         if (object->destroyed() || !object->activeInHierarchy()) {
             continue;
         }
         for (Collider* collider : object->getComponents<Collider>()) {
             if (collider->bakesIntoNavigation()) {
-                collider->appendWorldTriangles(vertices, triangles);
+                collider->appendWorldTriangles(input.vertices, input.triangles);
             }
         }
     }
-    NavMeshSettings settings = settings_;
+    input.settings = settings_;
     if (!agents_.empty()) {
-        settings.agentRadius = 0.0f;
-        settings.agentHeight = 0.0f;
+        input.settings.agentRadius = 0.0f;
+        input.settings.agentHeight = 0.0f;
         for (const auto& motion : agents_) {
-            settings.agentRadius = std::max(settings.agentRadius, motion->agent().radius);
-            settings.agentHeight = std::max(settings.agentHeight, motion->agent().height);
+            input.settings.agentRadius =
+                std::max(input.settings.agentRadius, motion->agent().radius);
+            input.settings.agentHeight =
+                std::max(input.settings.agentHeight, motion->agent().height);
         }
     }
+    return input;
+}
+
+bool NavigationSystem::bake() {
+    return bakeFrom(bakeInput());
+}
+
+bool NavigationSystem::bakeFrom(const BakeInput& input) {
     std::string error;
-    mesh_ = NavMesh::bake(vertices, triangles, settings, error);
+    prepared_ = false;
+    return use(NavMesh::bake(input.vertices, input.triangles, input.settings, error), error);
+}
+
+bool NavigationSystem::prepareOrBake() {
+    const std::filesystem::path& scene = engine_.scenes().activeFile();
+    const BakeInput input = bakeInput();
+    if (scene.empty()) {
+        return bakeFrom(input);
+    }
+    const std::filesystem::path file = std::filesystem::path(scene).replace_extension(".navmesh");
+    std::string error;
+    const auto prepared = readPreparedNavMesh(file, error);
+    if (prepared && prepared->key == bakeKey(input.vertices, input.triangles, input.settings)) {
+        auto mesh = NavMesh::fromTileData(prepared->tile, error);
+        if (mesh != nullptr) {
+            const bool placed = use(std::move(mesh), {});
+            prepared_ = true;
+            return placed;
+        }
+        error = file.string() + " cannot be used: " + error;
+    } else if (prepared) {
+        error = file.string() + " was baked from other geometry or settings (a stale build)";
+    }
+    if (!error.empty()) {
+        engine_.log().info("Navigation mesh of scene \"" + engine_.scenes().activeName() +
+                           "\" baked again: " + error);
+    }
+    return bakeFrom(input);
+}
+
+std::string NavigationSystem::writePrepared() const {
+    const std::filesystem::path& scene = engine_.scenes().activeFile();
+    if (mesh_ == nullptr || scene.empty()) {
+        return "no navigation mesh of a scene file to write";
+    }
+    const BakeInput input = bakeInput();
+    return writePreparedNavMesh(std::filesystem::path(scene).replace_extension(".navmesh"),
+                                bakeKey(input.vertices, input.triangles, input.settings),
+                                mesh_->tileData());
+}
+
+bool NavigationSystem::use(std::unique_ptr<NavMesh> mesh, const std::string& error) {
+    mesh_ = std::move(mesh);
     if (mesh_ == nullptr) {
         // A menu has nothing to walk on and nobody who would; only agents make it worth saying.
         if (!agents_.empty()) {
@@ -128,7 +181,7 @@ void NavigationSystem::onFrame(float dt) {
 }
 
 void NavigationSystem::onSceneLoaded() {
-    bake();
+    prepareOrBake();
 }
 
 void NavigationSystem::onSceneUnloading() {

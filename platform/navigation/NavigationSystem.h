@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace ah {
@@ -34,6 +35,15 @@ public:
     // Bakes the mesh of the scene as it stands now and puts the agents on it. False, with a
     // log line, when there is nothing to walk on or the bake failed; agents then stand still.
     bool bake();
+    // As bake(), but takes the mesh prepared beside the scene's file (<scene>.navmesh) when
+    // it was made from the same geometry and settings; one that was not is baked again, with
+    // a log line.
+    bool prepareOrBake();
+    // Writes the mesh in use beside the scene's file, for prepareOrBake() to find. An error
+    // text, empty on success.
+    std::string writePrepared() const;
+    // Whether the mesh in use came from a file prepared at build time.
+    bool meshWasPrepared() const { return prepared_; }
     bool hasNavMesh() const { return mesh_ != nullptr; }
     int polygonCount() const;
     // The point of the mesh nearest to p within a box of halfExtents around it.
@@ -48,6 +58,15 @@ public:
 
 private:
     friend class NavAgent;
+    struct BakeInput {
+        std::vector<Vec3> vertices;
+        std::vector<int> triangles;
+        NavMeshSettings settings;
+    };
+    BakeInput bakeInput() const;
+    bool bakeFrom(const BakeInput& input);
+    // Puts the agents on the mesh (none: they stand still). False without a mesh.
+    bool use(std::unique_ptr<NavMesh> mesh, const std::string& error);
     AgentMotion& addAgent(NavAgent& agent);
     void removeAgent(NavAgent& agent);
     NavMesh* mesh() const { return mesh_.get(); }
@@ -56,6 +75,7 @@ private:
     Engine& engine_;
     NavMeshSettings settings_;
     std::unique_ptr<NavMesh> mesh_;
+    bool prepared_ = false;
     std::vector<std::unique_ptr<AgentMotion>> agents_; // in the order they came
 };
 

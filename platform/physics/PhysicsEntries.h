@@ -4,6 +4,7 @@
 // pointer holds its ColliderEntry (a standalone collider) or its BodyEntry (a rigid body),
 // told apart by its user index; a shape's user pointer holds the ColliderEntry it was made for.
 #include "platform/engine/Math.h"
+#include "platform/engine/Transform.h"
 #include "platform/physics/ColliderShape.h"
 #include "platform/physics/RayGrid.h"
 
@@ -58,6 +59,23 @@ struct BodyEntry {
     ShapePose simulated;               // the library's pose that was last written to the object
     Vec3 angularVelocity{0.0f};        // kept while `body` is rebuilt
     int layer() const;
+};
+
+// Everything the world holds for one scene object. It watches the object's transform, so a
+// step syncs only what moved since the last one and never looks at resting level geometry.
+struct ObjectEntry final : TransformWatcher {
+    explicit ObjectEntry(std::vector<ObjectEntry*>& movedList) : moved(movedList) {}
+    void transformMoved(Transform&) override {
+        if (!isMoved) {
+            isMoved = true;
+            moved.push_back(this);
+        }
+    }
+
+    std::vector<ColliderEntry*> colliders; // registration order
+    BodyEntry* body = nullptr;
+    std::vector<ObjectEntry*>& moved;
+    bool isMoved = false;
 };
 
 // Two colliders that overlap, at least one of them a trigger; idA < idB.

@@ -119,6 +119,9 @@ PhysicsScene::~PhysicsScene() {
     for (auto& entry : colliders_) {
         detachCollider(*entry);
     }
+    for (auto& [object, entry] : objects_) {
+        object->transform().setWatcher(nullptr);
+    }
 }
 
 Vec3 PhysicsScene::gravity() const {
@@ -134,13 +137,23 @@ void PhysicsScene::setGravity(Vec3 gravity) {
     }
 }
 
-BodyEntry* PhysicsScene::bodyOn(const SceneObject& object) const {
-    for (const auto& body : bodies_) {
-        if (&body->rigidbody->object() == &object) {
-            return body.get();
-        }
+ObjectEntry& PhysicsScene::entryOf(SceneObject& object) {
+    auto [it, added] = objects_.try_emplace(&object);
+    if (added) {
+        it->second = std::make_unique<ObjectEntry>(moved_);
+        object.transform().setWatcher(it->second.get());
     }
-    return nullptr;
+    return *it->second;
+}
+
+void PhysicsScene::releaseIfEmpty(SceneObject& object) {
+    auto it = objects_.find(&object);
+    if (it == objects_.end() || !it->second->colliders.empty() || it->second->body != nullptr) {
+        return;
+    }
+    object.transform().setWatcher(nullptr);
+    std::erase(moved_, it->second.get());
+    objects_.erase(it);
 }
 
 void PhysicsScene::addCollider(Collider& collider) {
@@ -156,6 +169,7 @@ void PhysicsScene::addCollider(Collider& collider) {
         entry->shape->setUserPointer(entry.get());
     }
     collider.entry_ = entry.get();
+    entryOf(collider.object()).colliders.push_back(entry.get());
     colliders_.push_back(std::move(entry));
     refreshObject(collider.object());
 }
@@ -170,8 +184,10 @@ std::uint64_t PhysicsScene::removeCollider(Collider& collider) {
     colliders_.erase(it);
     detachCollider(*entry);
     collider.entry_ = nullptr;
+    std::erase(entryOf(collider.object()).colliders, entry.get());
     // A body it shaped is rebuilt without it; the entry lives until then.
     refreshObject(collider.object());
+    releaseIfEmpty(collider.object());
     return entry->id;
 }
 
@@ -180,6 +196,7 @@ void PhysicsScene::addBody(Rigidbody& rigidbody) {
     entry->rigidbody = &rigidbody;
     entry->id = nextId_++;
     rigidbody.entry_ = entry.get();
+    entryOf(rigidbody.object()).body = entry.get();
     bodies_.push_back(std::move(entry));
     refreshObject(rigidbody.object());
 }
@@ -194,8 +211,10 @@ void PhysicsScene::removeBody(Rigidbody& rigidbody) {
     bodies_.erase(it);
     detachBody(*entry);
     rigidbody.entry_ = nullptr;
+    entryOf(rigidbody.object()).body = nullptr;
     // Its colliders become static geometry where the body left them.
     refreshObject(rigidbody.object());
+    releaseIfEmpty(rigidbody.object());
 }
 
 void PhysicsScene::bodyChanged(Rigidbody& rigidbody) {
@@ -251,19 +270,16 @@ void PhysicsScene::applyImpulse(Rigidbody& rigidbody, Vec3 impulse, const Vec3* 
 }
 
 void PhysicsScene::refreshObject(SceneObject& object) {
-    BodyEntry* body = bodyOn(object);
+    const ObjectEntry& entries = entryOf(object);
+    BodyEntry* body = entries.body;
     if (body != nullptr) {
         detachBody(*body);
     }
-    for (auto& entry : colliders_) {
-        if (&entry->collider->object() == &object) {
-            detachCollider(*entry);
-        }
+    for (ColliderEntry* entry : entries.colliders) {
+        detachCollider(*entry);
     }
-    for (auto& entry : colliders_) {
-        if (&entry->collider->object() == &object) {
-            attachCollider(*entry, body);
-        }
+    for (ColliderEntry* entry : entries.colliders) {
+        attachCollider(*entry, body);
     }
     if (body != nullptr) {
         attachBody(*body);
@@ -368,9 +384,9 @@ void PhysicsScene::detachBody(BodyEntry& entry) {
 void PhysicsScene::attachBody(BodyEntry& entry) {
     SceneObject& object = entry.rigidbody->object();
     const Vec3 scale = object.transform().lossyScale();
-    for (auto& collider : colliders_) {
+    for (ColliderEntry* collider : entryOf(object).colliders) {
         if (collider->body == &entry && collider->role == ColliderRole::BodyPart) {
-            entry.parts.push_back(collider.get());
+            entry.parts.push_back(collider);
             entry.offsets.emplace_back(btQuaternion::getIdentity(),
                                        toBt(collider->collider->center * scale));
         }
@@ -448,7 +464,18 @@ void PhysicsScene::step(float dt) {
 }
 
 void PhysicsScene::syncBeforeStep() {
-    for (auto& entry : colliders_) {
+    // What moved, in registration order as ever: the order of these updates shapes the
+    // broad phase, and with it the order in which contacts are solved.
+    std::vector<ColliderEntry*> movedColliders;
+    for (ObjectEntry* object : moved_) {
+        object->isMoved = false;
+        movedColliders.insert(movedColliders.end(), object->colliders.begin(),
+                              object->colliders.end());
+    }
+    moved_.clear();
+    std::sort(movedColliders.begin(), movedColliders.end(),
+              [](const ColliderEntry* a, const ColliderEntry* b) { return a->id < b->id; });
+    for (ColliderEntry* entry : movedColliders) {
         if (entry->object == nullptr) {
             continue;
         }

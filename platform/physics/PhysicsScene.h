@@ -9,6 +9,7 @@
 #include <btBulletDynamicsCommon.h>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace ah {
@@ -53,7 +54,9 @@ public:
 private:
     class LayerDispatcher;
 
-    BodyEntry* bodyOn(const SceneObject& object) const;
+    ObjectEntry& entryOf(SceneObject& object);
+    // Forgets an object that no longer has a collider or a body in the world.
+    void releaseIfEmpty(SceneObject& object);
     void refreshObject(SceneObject& object);
     void detachCollider(ColliderEntry& entry);
     void attachCollider(ColliderEntry& entry, BodyEntry* body);
@@ -77,6 +80,8 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     std::vector<std::unique_ptr<ColliderEntry>> colliders_; // registration order
     std::vector<std::unique_ptr<BodyEntry>> bodies_;
+    std::unordered_map<SceneObject*, std::unique_ptr<ObjectEntry>> objects_;
+    std::vector<ObjectEntry*> moved_; // objects whose transform moved since the last step
     RayGrid grid_;
     CastQueries casts_;
     std::uint64_t nextId_ = 1;

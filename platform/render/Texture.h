@@ -3,6 +3,7 @@
 #include "platform/render/Image.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,10 @@ public:
     explicit Texture(std::string name, Image image)
         : name_(std::move(name)), image_(std::make_unique<Image>(std::move(image))),
           width_(image_->width), height_(image_->height) {}
+    // A texture over CPU pixels of the given size that `paint` makes when they are first
+    // read: a headless run, which reads none, never pays for painting them.
+    Texture(std::string name, int width, int height, std::function<Image()> paint)
+        : name_(std::move(name)), paint_(std::move(paint)), width_(width), height_(height) {}
     // A render target of the given size; it has no CPU pixels.
     Texture(std::string name, int width, int height)
         : name_(std::move(name)), width_(width), height_(height) {}
@@ -23,16 +28,24 @@ public:
     const std::string& name() const { return name_; }
     int width() const { return width_; }
     int height() const { return height_; }
-    bool isRenderTarget() const { return image_ == nullptr; }
+    bool isRenderTarget() const { return image_ == nullptr && !paint_; }
     // Null for render targets.
-    const Image* image() const { return image_.get(); }
-    Image* mutableImage() { return image_.get(); }
+    const Image* image() const { return painted(); }
+    Image* mutableImage() { return painted(); }
     // A stable key for the renderer's GPU copy.
     std::uint64_t id() const { return reinterpret_cast<std::uintptr_t>(this); }
 
 private:
+    Image* painted() const {
+        if (image_ == nullptr && paint_) {
+            image_ = std::make_unique<Image>(paint_());
+        }
+        return image_.get();
+    }
+
     std::string name_;
-    std::unique_ptr<Image> image_;
+    mutable std::unique_ptr<Image> image_;
+    std::function<Image()> paint_;
     int width_ = 0;
     int height_ = 0;
 };

@@ -19,8 +19,11 @@ Image blankAtlas(int size) {
 }
 } // namespace
 
+// Blank until the first glyph or the first draw asks for its pixels: headless, never.
 GlyphAtlas::GlyphAtlas(int size)
-    : texture_(std::make_shared<Texture>("ui/glyphs", blankAtlas(size))), size_(size) {}
+    : texture_(
+          std::make_shared<Texture>("ui/glyphs", size, size, [size] { return blankAtlas(size); })),
+      size_(size) {}
 
 void GlyphAtlas::reset() {
     Image& image = *texture_->mutableImage();

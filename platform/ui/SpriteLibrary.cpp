@@ -224,6 +224,34 @@ constexpr auto kNames = [] {
     return names;
 }();
 
+constexpr int kRows =
+    static_cast<int>((kBuiltIns.size() + SpriteLibrary::kColumns - 1) / SpriteLibrary::kColumns);
+
+Image paintAtlas() {
+    Image image;
+    image.width = SpriteLibrary::kColumns * SpriteLibrary::kCell;
+    image.height = kRows * SpriteLibrary::kCell;
+    image.pixels.assign(static_cast<std::size_t>(image.width) * image.height * 4, 255);
+    for (std::size_t i = 3; i < image.pixels.size(); i += 4) {
+        image.pixels[i] = 0;
+    }
+    constexpr int cell = SpriteLibrary::kCell;
+    for (std::size_t i = 0; i < kBuiltIns.size(); ++i) {
+        SpritePainter painter(cell);
+        kBuiltIns[i].paint(painter);
+        const int col = static_cast<int>(i) % SpriteLibrary::kColumns;
+        const int row = static_cast<int>(i) / SpriteLibrary::kColumns;
+        for (int y = 0; y < cell; ++y) {
+            for (int x = 0; x < cell; ++x) {
+                // The painter counts rows from the bottom, the image from the top.
+                image.at(col * cell + x, row * cell + (cell - 1 - y))[3] =
+                    static_cast<std::uint8_t>(std::lround(painter.at(x, y) * 255.0f));
+            }
+        }
+    }
+    return image;
+}
+
 } // namespace
 
 std::span<const std::string_view> SpriteLibrary::builtInNames() {
@@ -235,28 +263,8 @@ bool SpriteLibrary::isBuiltIn(std::string_view name) {
 }
 
 SpriteLibrary::SpriteLibrary() {
-    const int rows = static_cast<int>((kBuiltIns.size() + kColumns - 1) / kColumns);
-    Image image;
-    image.width = kColumns * kCell;
-    image.height = rows * kCell;
-    image.pixels.assign(static_cast<std::size_t>(image.width) * image.height * 4, 255);
-    for (std::size_t i = 3; i < image.pixels.size(); i += 4) {
-        image.pixels[i] = 0;
-    }
-    for (std::size_t i = 0; i < kBuiltIns.size(); ++i) {
-        SpritePainter painter(kCell);
-        kBuiltIns[i].paint(painter);
-        const int col = static_cast<int>(i) % kColumns;
-        const int row = static_cast<int>(i) / kColumns;
-        for (int y = 0; y < kCell; ++y) {
-            for (int x = 0; x < kCell; ++x) {
-                // The painter counts rows from the bottom, the image from the top.
-                image.at(col * kCell + x, row * kCell + (kCell - 1 - y))[3] =
-                    static_cast<std::uint8_t>(std::lround(painter.at(x, y) * 255.0f));
-            }
-        }
-    }
-    texture_ = std::make_shared<Texture>("ui/sprites", std::move(image));
+    // Painted when first drawn or read (a hit test on a sprite's pixels), never headless.
+    texture_ = std::make_shared<Texture>("ui/sprites", kColumns * kCell, kRows * kCell, paintAtlas);
     for (std::size_t i = 0; i < kBuiltIns.size(); ++i) {
         const int col = static_cast<int>(i) % kColumns;
         const int row = static_cast<int>(i) / kColumns;

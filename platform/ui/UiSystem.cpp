@@ -31,7 +31,7 @@ InterfaceFonts fontsOf(const UiSystemDesc& desc, Log& log) {
 
 UiSystem::UiSystem(Engine& engine, UiSystemDesc desc)
     : engine_(engine), fonts_(fontsOf(desc, engine.log()), engine.log()),
-      screenSize_(desc.screenSize) {}
+      screenSize_(desc.screenSize), drawn_(desc.drawn) {}
 
 UiSystem::~UiSystem() = default;
 
@@ -163,8 +163,11 @@ void UiSystem::onPollEvents() {
 }
 
 void UiSystem::onLateFrame(float /*dt*/) {
+    // Laid out headless too: between frames the widgets' screen rectangles are read.
     layout();
-    buildOverlay();
+    if (drawn_) {
+        buildOverlay();
+    }
 }
 
 void UiSystem::buildOverlay() {

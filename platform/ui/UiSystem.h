@@ -33,6 +33,9 @@ struct UiSystemDesc {
     std::filesystem::path boldFont;
     // Until an input frame tells the real size.
     Vec2 screenSize{1280.0f, 720.0f};
+    // Whether anything draws the interface. Headless nothing does: no overlay batch is built
+    // and no glyph is rasterised.
+    bool drawn = true;
 };
 
 // The interface in the frame. When events are polled it lays the canvases out, hands the
@@ -137,6 +140,7 @@ private:
     std::vector<ControlEntry> controls_;
     UiLayout layout_;
     OverlayBatch overlay_;
+    bool drawn_;
 };
 
 template <class T, class Accept> T* UiSystem::findIn(const SceneObject& object, Accept& accept) {

@@ -24,6 +24,37 @@ TEST_F(ComponentLifecycle, HooksRunInTheDocumentedOrderWithinAFrame) {
     EXPECT_EQ(journal(), (Journal{"a.started", "a.fixed", "a.frame", "a.late"}));
 }
 
+// Overrides one per-frame hook only, and notes each call of it.
+class LateOnly : public Component {
+public:
+    int late = 0;
+
+protected:
+    void onLateFrame() override { ++late; }
+};
+
+TEST_F(ComponentLifecycle, EachHookRunsOnlyOnComponentsWhoseClassOverridesItInTheOrderTheyCame) {
+    h.loadScene("s", R"({ "objects": [ { "name": "A", "components": [
+        { "type": "LifecycleProbe", "label": "a" } ] } ] })");
+    LateOnly& lateOnly = h.object("A").addComponent<LateOnly>();
+    Component& idle = h.object("A").addComponent<Component>();
+    h.engine().scenes().createObject("B").addComponent<LifecycleProbe>().label = "b";
+    h.frames(3, 0.02f);
+    journal().clear();
+    h.frames(2, 0.02f);
+    EXPECT_EQ(journal(), (Journal{"a.fixed", "b.fixed", "a.frame", "b.frame", "a.late", "b.late",
+                                  "a.fixed", "b.fixed", "a.frame", "b.frame", "a.late", "b.late"}));
+    EXPECT_EQ(lateOnly.late, 5);
+    EXPECT_TRUE(idle.started());
+    // A removed component is called no more, and the others go on as before.
+    h.engine().scenes().destroy(h.object("B"));
+    h.frames(1, 0.02f);
+    journal().clear();
+    h.frames(1, 0.02f);
+    EXPECT_EQ(journal(), (Journal{"a.fixed", "a.frame", "a.late"}));
+    EXPECT_EQ(lateOnly.late, 7);
+}
+
 TEST_F(ComponentLifecycle, AllObjectsOfASceneAreCreatedBeforeAnyStarts) {
     h.loadScene("s", R"({ "objects": [
         { "name": "A", "components": [ { "type": "LifecycleProbe", "label": "a" } ] },

@@ -37,6 +37,51 @@ TEST(Transform, ReparentingKeepsTheWorldPose) {
     expectNear(item.position(), before);
 }
 
+// Counts what it is told.
+struct MoveCounter final : TransformWatcher {
+    void transformMoved(Transform&) override { ++told; }
+    int told = 0;
+};
+
+TEST(Transform, AKeptWorldPoseFollowsEveryChangeOfItselfAndItsAncestors) {
+    EngineHarness h;
+    h.loadScene("s", R"({ "objects": [ { "name": "A", "children": [ { "name": "B",
+        "position": [1, 0, 0], "children": [ { "name": "C", "position": [0, 0, -1] } ] } ] },
+        { "name": "D", "position": [0, 5, 0] } ] })");
+    Transform& a = h.object("A").transform();
+    Transform& b = h.object("A/B").transform();
+    Transform& c = h.object("A/B/C").transform();
+    expectNear(c.position(), {1, 0, -1});
+    a.setPosition({0, 2, 0});
+    expectNear(c.position(), {1, 2, -1});
+    b.setLocalRotation(glm::angleAxis(glm::radians(90.0f), kUp));
+    expectNear(c.position(), {0, 2, 0});
+    expectNear(c.forward(), {-1, 0, 0});
+    a.setLocalScale(Vec3{2.0f});
+    expectNear(c.position(), {0, 2, 0});
+    expectNear(c.lossyScale(), {2, 2, 2});
+    c.setParent(&h.object("D").transform(), false);
+    expectNear(c.position(), {0, 5, -1});
+}
+
+TEST(Transform, AWatcherIsToldOfAMoveOnceUntilThePoseIsReadAgain) {
+    EngineHarness h;
+    h.loadScene("s",
+                R"({ "objects": [ { "name": "Parent", "children": [ { "name": "Child" } ] } ] })");
+    Transform& parent = h.object("Parent").transform();
+    Transform& child = h.object("Parent/Child").transform();
+    MoveCounter watcher;
+    child.setWatcher(&watcher);
+    child.position();
+    parent.setPosition({1, 0, 0});
+    parent.setPosition({2, 0, 0});
+    EXPECT_EQ(watcher.told, 1) << "told of the parent's move, once while nobody read the pose";
+    expectNear(child.position(), {2, 0, 0});
+    child.setLocalPosition({0, 1, 0});
+    EXPECT_EQ(watcher.told, 2);
+    child.setWatcher(nullptr);
+}
+
 TEST(Transform, RefusesToBecomeItsOwnDescendant) {
     EngineHarness h;
     h.loadScene("s", R"({ "objects": [ { "name": "A", "children": [ { "name": "B" } ] } ] })");

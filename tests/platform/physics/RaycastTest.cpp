@@ -115,6 +115,21 @@ TEST_F(PhysicsTest, ARayStartingInsideAColliderSeesPastIt) {
     EXPECT_NEAR(outside->distance, 2.5f, 0.005f);
 }
 
+TEST_F(PhysicsTest, AStaticColliderMovedWithItsParentIsHitWhereItNowIs) {
+    // A door leaf under its frame: code moves the frame, the leaf's collider goes with it.
+    h.loadScene("s", R"({ "objects": [ { "name": "Frame", "children": [
+        { "name": "Leaf", "position": [0, 1, -3], "components": [
+          { "type": "BoxCollider", "size": [1, 2, 0.1] } ] } ] } ] })");
+    const Ray ray{{5, 1, 5}, {0, 0, -1}};
+    EXPECT_FALSE(physics().raycast(ray, 20, LayerMask::all()).has_value());
+    h.object("Frame").transform().setPosition({5, 0, 0});
+    h.frames(1, 0.02f);
+    const auto hit = physics().raycast(ray, 20, LayerMask::all());
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->object->name(), "Leaf");
+    EXPECT_NEAR(hit->distance, 7.95f, 0.005f);
+}
+
 TEST_F(PhysicsTest, LongRaysFindTheNearestThingAnywhereAlongTheirWay) {
     // A large slab below the whole path, a far post and a near post on the diagonal, and a
     // crate that is moved onto the path later; all well away from the origin.

@@ -90,3 +90,27 @@ TEST(TextureLibrary, KeepsARenderTargetAtItsFirstSize) {
 
 } // namespace
 } // namespace ah::test
+
+namespace ah::test {
+namespace {
+
+TEST(Texture, PaintsItsPixelsWhenFirstReadAndOnlyOnce) {
+    int paintings = 0;
+    Texture texture("late", 2, 1, [&paintings] {
+        ++paintings;
+        Image image;
+        image.width = 2;
+        image.height = 1;
+        image.pixels.assign(8, 7);
+        return image;
+    });
+    EXPECT_EQ(paintings, 0);
+    EXPECT_FALSE(texture.isRenderTarget());
+    EXPECT_EQ(texture.width(), 2);
+    ASSERT_NE(texture.image(), nullptr);
+    EXPECT_EQ(texture.image()->pixels[5], 7);
+    EXPECT_EQ(paintings, 1);
+}
+
+} // namespace
+} // namespace ah::test

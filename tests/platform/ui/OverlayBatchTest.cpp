@@ -1,5 +1,6 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/UiRect.h"
 #include "tests/platform/ui/UiHarness.h"
 
 #include <cmath>
@@ -61,6 +62,20 @@ TEST(OverlayBatches, HoldOneDrawPerRunOfWidgetsOnTheSameTexture) {
     ui.object("Canvas/Hidden").setActive(true);
     ui.frame();
     EXPECT_EQ(batch.draws.size(), 3u) << "an image after the text starts a new draw";
+}
+
+TEST(OverlayBatches, AreNotBuiltWhenNothingDrawsTheInterfaceThoughWidgetsAreStillPlaced) {
+    UiHarness h({800.0f, 600.0f}, false);
+    h.load(canvasScene(
+        widget("Icon", {10, 10, 64, 64}, R"({ "type": "Image", "sprite": "icon-door" })") + ", " +
+        widget("Label", {100, 10, 200, 60},
+               R"({ "type": "Text", "text": "Ok", "fontSize": 30 })")));
+    h.frame();
+    EXPECT_TRUE(h.ui().overlay().draws.empty());
+    EXPECT_EQ(h.ui().fonts().atlas().glyphCount(), 0u) << "no glyph is rasterised";
+    const Rect label = h.object("Canvas/Label").getComponent<UiRect>()->screenRect();
+    EXPECT_FLOAT_EQ(label.width, 200.0f);
+    EXPECT_FLOAT_EQ(label.height, 60.0f);
 }
 
 TEST(OverlayBatches, CarryTheWidgetsColourTimesItsTint) {

@@ -7,9 +7,11 @@
 
 namespace ah::test {
 
-UiHarness::UiHarness(Vec2 screen) : screen_(screen) {
+UiHarness::UiHarness(Vec2 screen, bool drawn) : screen_(screen) {
     registerUiComponents(harness_.engine().registry());
-    ui_ = &harness_.engine().addSystem<UiSystem>(harness_.engine());
+    UiSystemDesc desc;
+    desc.drawn = drawn;
+    ui_ = &harness_.engine().addSystem<UiSystem>(harness_.engine(), desc);
     ui_->setInputSource([this] { return next(); });
 }
 

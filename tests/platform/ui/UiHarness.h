@@ -14,7 +14,8 @@ namespace ah::test {
 // Each call that changes the input runs one frame with it.
 class UiHarness {
 public:
-    explicit UiHarness(Vec2 screen = {800.0f, 600.0f});
+    // `drawn` false: as headless, where nothing draws the interface.
+    explicit UiHarness(Vec2 screen = {800.0f, 600.0f}, bool drawn = true);
 
     EngineHarness& engine() { return harness_; }
     UiSystem& ui() { return *ui_; }

@@ -23,6 +23,7 @@
 #include "game/menus/MainMenuScript.h"
 #include "game/menus/MenuButton.h"
 #include "game/menus/SceneExit.h"
+#include "game/menus/SettingsNotSavedNote.h"
 #include "game/player/FirstPersonController.h"
 #include "game/world/BreakGlassScript.h"
 #include "game/world/CurFloorScript.h"
@@ -57,6 +58,7 @@ void registerGameComponents(ah::ComponentRegistry& r) {
     r.add<LevelHints>("LevelHints");
     r.add<LevelPadlocks>("LevelPadlocks");
     r.add<SceneExit>("SceneExit");
+    r.add<SettingsNotSavedNote>("SettingsNotSavedNote");
     r.add<MenuButton>("MenuButton");
     r.add<EventSystemChecker>("EventSystemChecker");
     r.add<DoorContrScript>("DoorContrScript");

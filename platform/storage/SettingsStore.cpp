@@ -17,10 +17,25 @@ constexpr const char* kCreateTable =
     "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL "
     "CHECK (typeof(value) IN ('integer', 'real'))) STRICT, WITHOUT ROWID";
 
-// Only these say the file itself is broken. Everything else (a full disk, a read-only file or
-// folder, another program holding the lock, an I/O error) passes, and the file is kept.
+// These keep a file from being used for now while the file itself may be sound: a full disk,
+// a read-only file or folder, another program holding the lock, an I/O error. The file is
+// kept. Any other failure to read it (damaged, not a database, a format this SQLite cannot
+// read) is the file's own.
 bool isDamage(int code) {
-    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+    switch (code) {
+    case SQLITE_FULL:
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_PERM:
+    case SQLITE_NOMEM:
+    case SQLITE_INTERRUPT:
+        return false;
+    default:
+        return true;
+    }
 }
 
 // Long enough for another program's commit to finish, short enough not to stall a frame

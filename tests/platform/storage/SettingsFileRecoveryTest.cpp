@@ -110,6 +110,14 @@ INSTANTIATE_TEST_SUITE_P(
                     std::filesystem::resize_file(dir / "settings.db", 4096 + 100);
                 },
                 "malformed"},
+        // Found by the fuzzer: a header naming a schema format this SQLite cannot read once
+        // left the file in place and the game unable to save for good.
+        BadFile{"AFormatTooNew",
+                [](const std::filesystem::path& dir, Log& log) {
+                    writeGoodFile(dir, log);
+                    writeBytes(dir / "settings.db", std::string("\0\0\0\x05", 4), 44);
+                },
+                "unsupported file format"},
         BadFile{"AnotherProgramsDatabase",
                 [](const std::filesystem::path& dir, Log&) {
                     makeDatabase(dir / "settings.db",

@@ -89,7 +89,8 @@ TEST_F(HitFilters, LetTransparentPartsPassToWhatLiesBehind) {
 }
 
 TEST_F(HitFilters, CountAlphaAboveOneTenthAsAHit) {
-    for (auto [alpha, hit] : {std::pair{25, false}, {26, true}, {0, false}, {255, true}}) {
+    for (const auto& [a, hit] : {std::pair{25, false}, {26, true}, {0, false}, {255, true}}) {
+        const int alpha = a; // clang 14 cannot capture a structured binding in a lambda
         SCOPED_TRACE(alpha);
         show(picture(4, 4, [a = alpha](int, int) { return a; }), {0, 0, 4, 4});
         const int before = masked;

@@ -3,6 +3,8 @@
 #include "app/BuildSettingsText.h"
 #include "app/Components.h"
 #include "game/ClassWideValues.h"
+#include "game/interface/Relabel.h"
+#include "game/menus/PlayerOptions.h"
 #include "game/menus/StoredSettings.h"
 #include "platform/adsdk/AdNetworks.h"
 #include "platform/adsdk/NullAdPresenter.h"
@@ -304,6 +306,7 @@ std::string Runtime::start() {
     if (!error.empty()) {
         return error;
     }
+    applyPlayerOptions();
     std::string first = options_.scene;
     if (first.empty() && autoplay_ != nullptr && !autoplayLevels().empty()) {
         first = autoplayLevels().front(); // the bot has no use for the boot splash
@@ -318,6 +321,32 @@ std::string Runtime::start() {
     return engine_->scenes().loadNow(first);
 }
 
+void Runtime::applyPlayerOptions() {
+    game::PlayerOptions::apply(*engine_);
+    // What the command line asks for holds for this run and is not stored.
+    ah::RenderSystem& render = engine_->system<ah::RenderSystem>();
+    if (options_.fullscreen) {
+        render.setFullscreen(true);
+    }
+    if (!options_.vsync) {
+        render.setVsync(false);
+    }
+    if (options_.renderScale > 0.0f) {
+        render.setRenderScale(options_.renderScale);
+    }
+    // The table of texts speaks the stored language from the first scene on.
+    game::relabelAll(*engine_);
+}
+
+void Runtime::toggleFullscreenOnItsKeys() {
+    auto& input = engine_->system<ah::InputSystem>();
+    const bool alt = input.key("left alt") || input.key("right alt");
+    if (input.keyDown("f11") || (alt && input.keyDown("return"))) {
+        game::PlayerOptions::setFullscreen(*engine_,
+                                           !engine_->system<ah::RenderSystem>().fullscreen());
+    }
+}
+
 void Runtime::frame() {
     float dt = kHeadlessFrame;
     auto* input = engine_->findSystem<ah::InputSystem>();
@@ -329,6 +358,7 @@ void Runtime::frame() {
         lastFrameSeconds_ = now;
     }
     engine_->runFrame(dt);
+    toggleFullscreenOnItsKeys();
 }
 
 int Runtime::run() {

@@ -94,19 +94,26 @@ void InputSystem::takeKey(std::string_view name) {
     taken_.insert(std::string(name));
 }
 
+std::optional<std::string> InputSystem::answerToCapture(const SourceButtons& keys) {
+    if (!capture_) {
+        return std::nullopt;
+    }
+    for (const auto& [name, key] : keys) {
+        const bool back = name == input::kEscape || name == "ac back" || name == "gamepad back";
+        if (key.wentDown && (back || InputBindings::fits(*capture_, name)) &&
+            !name.starts_with("mouse ") && name != input::kFocusLost) {
+            captured_ = back ? std::string(input::kEscape) : name;
+            capture_.reset();
+            return name;
+        }
+    }
+    return std::nullopt;
+}
+
 DeviceState InputSystem::filteredDevices() {
     DeviceState state = devices_->state();
-    if (capture_) {
-        for (const auto& [name, key] : state.keys) {
-            const bool back = name == "escape" || name == "ac back" || name == "gamepad back";
-            if (key.wentDown && (back || InputBindings::fits(*capture_, name)) &&
-                !name.starts_with("mouse ") && name != input::kFocusLost) {
-                captured_ = back ? std::string(input::kEscape) : name;
-                capture_.reset();
-                ignored_.insert(name);
-                break;
-            }
-        }
+    if (std::optional<std::string> answer = answerToCapture(state.keys)) {
+        ignored_.insert(*answer);
     }
     for (auto it = ignored_.begin(); it != ignored_.end();) {
         auto key = state.keys.find(*it);
@@ -178,6 +185,10 @@ void InputSystem::onPollEvents() {
     } else {
         fromDevices_.clear();
         pointers_.clear();
+    }
+    // A script answers a wait for a key as a keyboard would; the answer goes no further.
+    if (std::optional<std::string> answer = answerToCapture(script_.keys())) {
+        script_.forgetKey(*answer);
     }
     for (const Pointer& p : script_.takePointers()) {
         pointers_.push_back(p);

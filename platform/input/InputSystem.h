@@ -133,6 +133,8 @@ private:
     // The devices' keys less those that must do nothing now (a captured key, or one held
     // when a menu came or went), until they are let go.
     DeviceState filteredDevices();
+    // The key among these that ends the wait for one (it is then the captured key).
+    std::optional<std::string> answerToCapture(const SourceButtons& keys);
     ButtonState gameKey(std::string_view name);
     void noteLastUsed();
 

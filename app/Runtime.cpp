@@ -3,6 +3,8 @@
 #include "app/BuildSettingsText.h"
 #include "app/Components.h"
 #include "game/ClassWideValues.h"
+#include "game/interface/Relabel.h"
+#include "game/menus/PlayerOptions.h"
 #include "game/menus/StoredSettings.h"
 #include "platform/adsdk/AdNetworks.h"
 #include "platform/adsdk/NullAdPresenter.h"
@@ -156,14 +158,13 @@ std::string Runtime::addSystems() {
     if (!backend) {
         return error;
     }
-    // The run's class-wide values come before anything that could load a scene.
+    // In the order of the frame table (FrameTable.cpp), which says why each stands where it
+    // does; a test holds this list to it.
     engine_->addSystem<game::ClassWideValues>();
     error = engine_->addSystem<ah::TextTable>().load(textsFile());
     if (!error.empty()) {
         return error;
     }
-    // The order is the frame's: input first, then the interface's events, physics and
-    // navigation, animation, sound, drawing; the settings store commits last.
     auto& input =
         engine_->addSystem<ah::InputSystem>(*engine_, ah::InputSystemDesc{!options_.headless});
     if (options_.autoplay) {
@@ -309,6 +310,7 @@ std::string Runtime::start() {
     if (!error.empty()) {
         return error;
     }
+    applyPlayerOptions();
     std::string first = options_.scene;
     if (first.empty() && autoplay_ != nullptr && !autoplayLevels().empty()) {
         first = autoplayLevels().front(); // the bot has no use for the boot splash
@@ -323,6 +325,32 @@ std::string Runtime::start() {
     return engine_->scenes().loadNow(first);
 }
 
+void Runtime::applyPlayerOptions() {
+    game::PlayerOptions::apply(*engine_);
+    // What the command line asks for holds for this run and is not stored.
+    ah::RenderSystem& render = engine_->system<ah::RenderSystem>();
+    if (options_.fullscreen) {
+        render.setFullscreen(true);
+    }
+    if (!options_.vsync) {
+        render.setVsync(false);
+    }
+    if (options_.renderScale > 0.0f) {
+        render.setRenderScale(options_.renderScale);
+    }
+    // The table of texts speaks the stored language from the first scene on.
+    game::relabelAll(*engine_);
+}
+
+void Runtime::toggleFullscreenOnItsKeys() {
+    auto& input = engine_->system<ah::InputSystem>();
+    const bool alt = input.key("left alt") || input.key("right alt");
+    if (input.keyDown("f11") || (alt && input.keyDown("return"))) {
+        game::PlayerOptions::setFullscreen(*engine_,
+                                           !engine_->system<ah::RenderSystem>().fullscreen());
+    }
+}
+
 void Runtime::frame() {
     float dt = kHeadlessFrame;
     auto* input = engine_->findSystem<ah::InputSystem>();
@@ -334,6 +362,7 @@ void Runtime::frame() {
         lastFrameSeconds_ = now;
     }
     engine_->runFrame(dt);
+    toggleFullscreenOnItsKeys();
 }
 
 int Runtime::run() {

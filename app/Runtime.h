@@ -49,6 +49,10 @@ private:
     std::string addSystems();
     // House ads drawn with interface widgets in a window; headless, told in the log.
     std::unique_ptr<ah::AdPresenter> adPresenter();
+    // The player's stored options, then what the command line says for this run.
+    void applyPlayerOptions();
+    // F11 and Alt+Enter, whatever the scene.
+    void toggleFullscreenOnItsKeys();
     // --replay and --record; an error text, empty on success.
     std::string startRecordingOrReplay();
     // The content, levels and sounds folders not given on the command line: those of the

@@ -3,12 +3,19 @@
 #include "game/ads/AdsComponents.h"
 #include "game/enemy/EnemyControl.h"
 #include "game/interface/AlphaButtonClickMask.h"
+#include "game/interface/Captions.h"
 #include "game/interface/ControlTypeScript.h"
+#include "game/interface/KeyHint.h"
 #include "game/interface/LocalScript.h"
+#include "game/interface/MouseCaptureScript.h"
+#include "game/interface/OptionsPages.h"
+#include "game/interface/PauseOnFocusLoss.h"
 #include "game/interface/SoundContr.h"
+#include "game/interface/TouchControlsScript.h"
 #include "game/interface/UIController.h"
 #include "game/menus/EventSystemChecker.h"
 #include "game/menus/LevelHints.h"
+#include "game/menus/LevelPadlocks.h"
 #include "game/menus/LoadGame.h"
 #include "game/menus/Logo.h"
 #include "game/menus/LogoLoad.h"
@@ -35,6 +42,12 @@ void registerGameComponents(ah::ComponentRegistry& r) {
     r.add<UIController>("UIController");
     r.add<ControlTypeScript>("ControlTypeScript");
     r.add<LocalScript>("LocalScript");
+    r.add<KeyHint>("KeyHint");
+    r.add<Captions>("Captions");
+    r.add<MouseCaptureScript>("MouseCaptureScript");
+    r.add<OptionsPages>("OptionsPages");
+    r.add<TouchControlsScript>("TouchControlsScript");
+    r.add<PauseOnFocusLoss>("PauseOnFocusLoss");
     r.add<SoundContr>("SoundContr");
     r.add<AlphaButtonClickMask>("AlphaButtonClickMask");
     r.add<MainMenuScript>("MainMenuScript");
@@ -43,6 +56,7 @@ void registerGameComponents(ah::ComponentRegistry& r) {
     r.add<MainMenuLoad>("MainMenuLoad");
     r.add<LoadGame>("LoadGame");
     r.add<LevelHints>("LevelHints");
+    r.add<LevelPadlocks>("LevelPadlocks");
     r.add<SceneExit>("SceneExit");
     r.add<SettingsNotSavedNote>("SettingsNotSavedNote");
     r.add<MenuButton>("MenuButton");

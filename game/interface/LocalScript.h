@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/interface/Relabel.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRegistry.h"
 
@@ -13,8 +14,8 @@ namespace game {
 
 // Shows its label in the language stored under "Language". It reads the store itself, at
 // once when enabled and every 3 seconds of game time after that, so nothing has to tell it
-// when the player picks another language.
-class LocalScript : public ah::Component {
+// when the player picks another language; a choice in the options also relabels it at once.
+class LocalScript : public ah::Component, public Relabelled {
 public:
     static void describe(ah::TypeBuilder<LocalScript>& t);
 
@@ -35,6 +36,7 @@ public:
     ah::Ref<ah::Text> label;
 
     void UpdateLang();
+    void Relabel() override { UpdateLang(); }
     // The text of language `index` (0 to 9); null for any other index.
     const std::string* textFor(int index) const;
 

@@ -4,6 +4,7 @@
 #include "game/Show.h"
 #include "game/ads/ADSControl.h"
 #include "game/interface/ButtonMark.h"
+#include "game/interface/Relabel.h"
 #include "game/menus/StoredSettings.h"
 #include "platform/adsdk/AdNetworks.h"
 #include "platform/audio/AudioSource.h"
@@ -121,6 +122,8 @@ void MainMenuScript::UnlockLevelButtons() {
 void MainMenuScript::SetLanguage(int language) {
     StoredSettings::set(store(), StoredSettings::kLanguage, language);
     UpdateLanguage();
+    // Every shown label speaks the new language in this frame, not at its next tick.
+    relabelAll(engine());
 }
 
 void MainMenuScript::UpdateLanguage() {

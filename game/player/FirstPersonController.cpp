@@ -3,6 +3,7 @@
 #include "game/Show.h"
 #include "game/interface/ControlTypeScript.h"
 #include "game/interface/UIController.h"
+#include "game/menus/PlayerOptions.h"
 #include "game/menus/StoredSettings.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
@@ -107,6 +108,7 @@ void FirstPersonController::onStarted() {
     m_Body = getComponent<ah::CharacterBody>();
     m_ViewCamera = ah::Camera::main(engine());
     if (m_ViewCamera) {
+        m_ViewCamera->fieldOfView = PlayerOptions::fieldOfView(*settings_);
         m_CameraRestPosition = m_ViewCamera->transform().localPosition();
         m_HeadBob.setUp(m_ViewCamera->transform(), m_StepInterval);
     }
@@ -128,9 +130,12 @@ void FirstPersonController::onFrame() {
                         static_cast<float>(static_cast<int>(screen.y) / 2), 0.0f};
         viewRay = m_ViewCamera->screenPointToRay({screenCenter.x, screenCenter.y});
     }
-    CheckPickUpTarget();
-    CheckDoorTarget();
-    CheckLockTarget();
+    // Once the controls have gone, nothing in view brings a button back.
+    if (!controlsGone()) {
+        CheckPickUpTarget();
+        CheckDoorTarget();
+        CheckLockTarget();
+    }
 
     const float dt = time().deltaTime();
     if (staminaSlider) {
@@ -141,7 +146,7 @@ void FirstPersonController::onFrame() {
         stamina = 0.0f;
     }
     if (stamina < staminaMax) {
-        show(staminaBar, true);
+        show(staminaBar, !controlsGone());
     } else {
         stamina = staminaMax;
         show(staminaBar, false);
@@ -149,7 +154,7 @@ void FirstPersonController::onFrame() {
     if (runHeld) {
         stamina -= dt * staminaDrain;
     }
-    if (!isHidden) {
+    if (!isHidden && !controlsGone()) {
         ApplyLook();
     }
     if (!m_JumpPressed) {
@@ -174,7 +179,7 @@ void FirstPersonController::onFixedStep() {
         return;
     }
     const float dt = time().fixedDeltaTime();
-    if (isGameOver) {
+    if (controlsGone()) {
         currentSpeed = 0.0f;
     } else {
         currentSpeed = runHeld && stamina >= 0.0f ? kRunSpeed : kWalkSpeed;
@@ -229,6 +234,9 @@ void FirstPersonController::ApplyLook() {
     } else {
         h = input_->touchControls().axis("Horizontal1") / 20.0f;
         v = input_->touchControls().axis("Vertical1") / 20.0f;
+    }
+    if (PlayerOptions::on(*settings_, PlayerOptions::kInvertLook)) {
+        v = -v;
     }
     m_MouseLook.LookRotation(transform(), m_ViewCamera->transform(), h, v, time().deltaTime());
 }

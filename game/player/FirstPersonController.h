@@ -159,6 +159,10 @@ private:
     // Ends.
     ah::Sequence WinSequence();
     ah::Sequence CaughtSequence();
+    // Caught, or won with the level-complete window up: the player neither looks nor moves,
+    // and no control stays drawn under the window.
+    bool controlsGone() const { return isGameOver || endWindowUp_; }
+    void putAwayControls();
 
     ah::PhysicsWorld* physics_ = nullptr;
     ah::InputSystem* input_ = nullptr;
@@ -191,6 +195,7 @@ private:
     bool lockListenerSet = false;
     ah::SequenceId throwForceRoutine = ah::kNoSequence;
     std::optional<ah::RayHit> viewHit;
+    bool endWindowUp_ = false;
 };
 
 } // namespace game

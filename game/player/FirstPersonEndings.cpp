@@ -8,6 +8,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/physics/Collider.h"
 #include "platform/storage/SettingsStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
 namespace game {
@@ -81,10 +83,29 @@ ah::Sequence FirstPersonController::WinSequence() {
     if (ui) {
         show(ui->levelCompleteWindow.get(), true);
     }
+    // The player had the controls until the window; under it they go.
+    endWindowUp_ = true;
+    putAwayControls();
 }
 
 void FirstPersonController::GameOver() {
     startSequence(CaughtSequence());
+}
+
+void FirstPersonController::putAwayControls() {
+    if (!ui) {
+        return;
+    }
+    for (ah::SceneObject* o :
+         {ui->hud1.get(), ui->hud2.get(), ui->hud3.get(), ui->hud4.get(), ui->hud5.get(),
+          ui->hud6.get(), ui->hud7.get(), ui->hideButton.get(), ui->leaveHidingButton.get(),
+          ui->eatButton.get(), ui->doorButton.get(), ui->lockButton.get(), ui->keyIcon.get(),
+          staminaBar.get()}) {
+        show(o, false);
+    }
+    show(ui->takeButton, false);
+    show(ui->throwButton, false);
+    show(throwForceSlider, false);
 }
 
 ah::Sequence FirstPersonController::CaughtSequence() {
@@ -96,6 +117,7 @@ ah::Sequence FirstPersonController::CaughtSequence() {
             show(o, false);
         }
     }
+    putAwayControls();
     if (isCarrying) {
         show(targetItem.get(), false);
     }

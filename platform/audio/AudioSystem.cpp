@@ -173,7 +173,7 @@ bool AudioSystem::startVoice(AudioSource& source, AudioClipRef clip, float volum
     v.startFrame = engine_.time().frameCount();
     backend_->start(id, buffer, settingsFor(v));
     const SoundStarted started{v.clip->name(), source.transform().position(), source.spatial,
-                               source.volume * v.volumeScale};
+                               source.volume * v.volumeScale, source.maxDistance};
     // The clip stays alive in `started` through the voice, which the listeners cannot end.
     const AudioClipRef keep = v.clip;
     voices_.push_back(std::move(v));

@@ -30,10 +30,11 @@ struct AudioDesc {
 
 // A sound that has just begun: what it is and where, for captions.
 struct SoundStarted {
-    std::string_view clip; // the clip's name ("door_open")
-    Vec3 position{0.0f};   // where its source is in the world
-    bool spatial = false;  // placed in the world, or heard the same everywhere
-    float volume = 0.0f;   // the source's volume times the one-shot's scale
+    std::string_view clip;    // the clip's name ("door_open")
+    Vec3 position{0.0f};      // where its source is in the world
+    bool spatial = false;     // placed in the world, or heard the same everywhere
+    float volume = 0.0f;      // the source's volume times the one-shot's scale
+    float maxDistance = 0.0f; // beyond this a spatial sound is not heard
 };
 
 // The game's sound: clips by name, the sources' voices and the listener. What is playing,

@@ -56,6 +56,9 @@ void Engine::runFrame(float realDelta) {
     for (auto& s : systems_) {
         s->onPollEvents();
     }
+    for (auto& s : systems_) {
+        s->onEventsPolled();
+    }
     startPending();
     for (int i = 0; i < fixedSteps; ++i) {
         time_.setInFixedStep(true);

@@ -26,9 +26,8 @@ struct EngineConfig {
 };
 
 // Owns the clocks, the scheduler, the log, the registry, the scenes and the platform
-// systems, and runs one frame at a time in the order every part relies on:
-//   1 poll events  2 fixed steps (components, then systems)  3 onFrame  4 scheduler
-//   5 onLateFrame  6 render, then end-of-frame waits  7 destroys and scene load
+// systems, and runs one frame at a time in the order every part relies on; app/FrameTable.cpp
+// spells it out, with every system of the program in its place.
 class Engine {
 public:
     explicit Engine(EngineConfig config = {});

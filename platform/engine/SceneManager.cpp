@@ -98,15 +98,18 @@ void SceneManager::load(int buildIndex) {
     load(buildList_[static_cast<std::size_t>(buildIndex)]);
 }
 
-std::string SceneManager::validate(std::string_view name) {
+StagedObjects SceneManager::stage(std::string_view name, std::filesystem::path* file) {
     std::string source;
-    std::string error;
-    const std::optional<std::string> text = sceneText(name, source, error);
+    StagedObjects staged;
+    const std::optional<std::string> text = sceneText(name, source, staged.error, file);
     if (!text) {
-        return error;
+        return staged;
     }
-    StagedObjects staged = loader_.buildScene(*text, source, uniqueNames_, uniqueTags_);
-    return staged.error;
+    return loader_.buildScene(*text, source, uniqueNames_, uniqueTags_);
+}
+
+std::string SceneManager::validate(std::string_view name) {
+    return stage(name).error;
 }
 
 std::string SceneManager::loadNow(std::string_view name) {
@@ -114,14 +117,8 @@ std::string SceneManager::loadNow(std::string_view name) {
 }
 
 std::string SceneManager::switchTo(std::string_view name) {
-    std::string source;
-    std::string error;
     std::filesystem::path file;
-    const std::optional<std::string> text = sceneText(name, source, error, &file);
-    if (!text) {
-        return error;
-    }
-    StagedObjects staged = loader_.buildScene(*text, source, uniqueNames_, uniqueTags_);
+    StagedObjects staged = stage(name, &file);
     if (!staged.error.empty()) {
         return staged.error;
     }

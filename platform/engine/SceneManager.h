@@ -72,7 +72,7 @@ public:
     std::vector<SceneObject*> roots() const;
     const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
 
-    // Engine frame stage 7: due destroys, then a pending load.
+    // At the end of the frame, after drawing: due destroys, then a pending load.
     void endOfFrame();
     // Engine shutdown: every object goes, with its hooks.
     void destroyAll();
@@ -83,6 +83,8 @@ private:
     std::optional<std::string> sceneText(std::string_view name, std::string& source,
                                          std::string& error,
                                          std::filesystem::path* file = nullptr) const;
+    // The scene built but not yet handed over, or its error; its file in `file`, if asked.
+    StagedObjects stage(std::string_view name, std::filesystem::path* file = nullptr);
     void destroyNow(SceneObject& object);
     void removeComponentNow(Component& component);
     void adopt(StagedObjects& staged);

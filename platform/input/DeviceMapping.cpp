@@ -153,7 +153,9 @@ void mapDevices(const DeviceState& devices, const InputBindings& bindings, bool 
         state.held = state.held || stick;
         setIfAny(step.name, state, false);
     }
-    SourceButton submit = combined(keys, kSubmitKeys);
+    // Alt+Enter is the window's (full screen), not the menu's.
+    const bool alt = anyHeld(keys, Names{"left alt", "right alt"});
+    SourceButton submit = alt ? SourceButton{} : combined(keys, kSubmitKeys);
     SourceButton back = combined(keys, kEscapeKeys);
     if (menuUp) {
         const SourceButton a = combined(devices.keys, Names{kMenuSubmitButton});

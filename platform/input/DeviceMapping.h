@@ -12,8 +12,8 @@ class InputBindings;
 // look axes, through the player's bindings (InputBindings: WASD, Space, E, ... and the
 // gamepad's buttons). The sticks are fixed: the left one moves, the right one looks. The
 // arrows, the d-pad and the left stick also move between a menu's buttons, and Enter presses
-// the one in focus; while a menu is up, the gamepad's A presses it and B is the back key,
-// whatever they are bound to in play.
+// the one in focus (Alt+Enter is left to the window); while a menu is up, the gamepad's A presses
+// it and B is the back key, whatever they are bound to in play.
 namespace ah::bindings {
 
 // Sticks rest a little off centre; below this share of full tilt they read 0.

@@ -51,6 +51,12 @@ void InputSource::tapKey(std::string_view key) {
     k.release();
 }
 
+void InputSource::forgetKey(std::string_view key) {
+    if (auto it = keys_.find(key); it != keys_.end()) {
+        keys_.erase(it);
+    }
+}
+
 void InputSource::releaseAll() {
     axes_.clear();
     for (auto& [name, b] : buttons_) {

@@ -27,6 +27,8 @@ public:
     void pressKey(std::string_view key) { keys_[std::string(key)].press(); }
     void releaseKey(std::string_view key);
     void tapKey(std::string_view key);
+    // The key is gone from this source, presses and releases alike.
+    void forgetKey(std::string_view key);
     // Sets a button or key with its marks as another layer worked them out (the devices).
     void setButton(std::string_view button, SourceButton state) {
         buttons_[std::string(button)] = state;

@@ -18,9 +18,6 @@ InputSystem::InputSystem(Engine& engine, InputSystemDesc desc) : engine_(engine)
 InputSystem::~InputSystem() = default;
 
 const InputFrame& InputSystem::frame() {
-    if (!pictureTaken_) {
-        takePicture();
-    }
     return current_;
 }
 
@@ -97,19 +94,26 @@ void InputSystem::takeKey(std::string_view name) {
     taken_.insert(std::string(name));
 }
 
+std::optional<std::string> InputSystem::answerToCapture(const SourceButtons& keys) {
+    if (!capture_) {
+        return std::nullopt;
+    }
+    for (const auto& [name, key] : keys) {
+        const bool back = name == input::kEscape || name == "ac back" || name == "gamepad back";
+        if (key.wentDown && (back || InputBindings::fits(*capture_, name)) &&
+            !name.starts_with("mouse ") && name != input::kFocusLost) {
+            captured_ = back ? std::string(input::kEscape) : name;
+            capture_.reset();
+            return name;
+        }
+    }
+    return std::nullopt;
+}
+
 DeviceState InputSystem::filteredDevices() {
     DeviceState state = devices_->state();
-    if (capture_) {
-        for (const auto& [name, key] : state.keys) {
-            const bool back = name == "escape" || name == "ac back" || name == "gamepad back";
-            if (key.wentDown && (back || InputBindings::fits(*capture_, name)) &&
-                !name.starts_with("mouse ") && name != input::kFocusLost) {
-                captured_ = back ? std::string(input::kEscape) : name;
-                capture_.reset();
-                ignored_.insert(name);
-                break;
-            }
-        }
+    if (std::optional<std::string> answer = answerToCapture(state.keys)) {
+        ignored_.insert(*answer);
     }
     for (auto it = ignored_.begin(); it != ignored_.end();) {
         auto key = state.keys.find(*it);
@@ -154,7 +158,6 @@ void InputSystem::onPollEvents() {
     }
     std::erase_if(taken_, [this](const std::string& name) { return !previous_.key(name).held; });
     touch_.clear();
-    pictureTaken_ = false;
 
     if (replay_) {
         if (devices_) {
@@ -169,7 +172,6 @@ void InputSystem::onPollEvents() {
         for (const auto& [name, value] : current_.touchAxes) {
             touch_.setAxis(name, value);
         }
-        pictureTaken_ = true;
         noteLastUsed();
         return;
     }
@@ -183,6 +185,10 @@ void InputSystem::onPollEvents() {
     } else {
         fromDevices_.clear();
         pointers_.clear();
+    }
+    // A script answers a wait for a key as a keyboard would; the answer goes no further.
+    if (std::optional<std::string> answer = answerToCapture(script_.keys())) {
+        script_.forgetKey(*answer);
     }
     for (const Pointer& p : script_.takePointers()) {
         pointers_.push_back(p);
@@ -234,7 +240,6 @@ void InputSystem::takePicture() {
     current_.combine(previous_, {&fromDevices_, &controls_, &script_});
     controls_.consumeEdges();
     script_.consumeEdges();
-    pictureTaken_ = true;
     noteLastUsed();
 }
 
@@ -260,10 +265,14 @@ void InputSystem::noteLastUsed() {
     }
 }
 
-void InputSystem::onFrameEnd() {
-    if (!pictureTaken_) {
+void InputSystem::onEventsPolled() {
+    // A replayed frame was set whole while polling.
+    if (!replay_) {
         takePicture();
     }
+}
+
+void InputSystem::onFrameEnd() {
     if (recorder_) {
         InputFrame record = current_;
         record.frameTime = engine_.time().unscaledDeltaTime();

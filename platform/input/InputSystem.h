@@ -38,9 +38,10 @@ struct InputSystemDesc {
 // The game's input: it reads the devices first thing in every frame (and passes a quit
 // request from the window to the engine), and gives the game one picture of the frame's
 // input made of the devices, the on-screen controls and the script. The picture is taken
-// when the game first asks for it in a frame (so the interface, which polls after this,
-// can still press on-screen buttons for the same frame) or at the end of the frame, and
-// holds for the rest of the frame. Pointers are taken when the devices are read.
+// once every system has polled (onEventsPolled), so what the bot and the interface's
+// on-screen controls write while polling counts in the same frame; it holds for the rest of
+// the frame, and a write after it joins the next. Pointers are taken when the devices are
+// read.
 class InputSystem final : public EngineSystem {
 public:
     explicit InputSystem(Engine& engine, InputSystemDesc desc = {});
@@ -110,11 +111,11 @@ public:
     // The next replayed frame's time, for the frame loop to run at; none when not replaying.
     std::optional<float> replayFrameTime() const;
 
-    // This frame's picture (taken now if it was not yet).
+    // This frame's picture; while the systems poll, still the last frame's.
     const InputFrame& frame();
-    // A button as the interface sees it while it polls: from the devices and the script
-    // (the on-screen controls are the interface's own), or from the replay. It does not
-    // take the frame's picture, so the interface's presses still join this frame.
+    // A button as the interface sees it while it polls, before the frame's picture: from
+    // the devices and the script (the on-screen controls are the interface's own), or from
+    // the replay.
     ButtonState interfaceButton(std::string_view name) const;
     // A key as the interface sees it, likewise; keys it took included.
     ButtonState interfaceKey(std::string_view name) const;
@@ -123,6 +124,7 @@ public:
     void takeKey(std::string_view name);
 
     void onPollEvents() override;
+    void onEventsPolled() override;
     void onFrameEnd() override;
     void onSceneUnloading() override { setMouseCaptured(false); }
 
@@ -131,6 +133,8 @@ private:
     // The devices' keys less those that must do nothing now (a captured key, or one held
     // when a menu came or went), until they are let go.
     DeviceState filteredDevices();
+    // The key among these that ends the wait for one (it is then the captured key).
+    std::optional<std::string> answerToCapture(const SourceButtons& keys);
     ButtonState gameKey(std::string_view name);
     void noteLastUsed();
 
@@ -159,7 +163,6 @@ private:
     std::vector<Pointer> pointers_;
     InputFrame current_;
     InputFrame previous_;
-    bool pictureTaken_ = true;
     bool replayEnded_ = false;
 };
 

@@ -40,20 +40,4 @@ public:
     virtual std::string description() const { return {}; }
 };
 
-class NullRenderBackend final : public RenderBackend {
-public:
-    explicit NullRenderBackend(Vec2 screen) : screen_(screen) {}
-    bool draws() const override { return false; }
-    Vec2 screenSize() override { return screen_; }
-    void render(const RenderFrame&, RenderStats&) override {}
-    void present() override {}
-    Image readScreen() override { return {}; }
-    Image readTarget(const Texture&) override { return {}; }
-    void forgetMesh(std::uint64_t) override {}
-    void forgetTexture(const Texture&) override {}
-
-private:
-    Vec2 screen_;
-};
-
 } // namespace ah

@@ -7,6 +7,7 @@
 #include "platform/render/ImageFile.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/NullRenderBackend.h"
 #include "platform/render/SceneLighting.h"
 #include "platform/render/Window.h"
 

@@ -4,6 +4,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Closable.h"
+#include "platform/ui/Concealable.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/FocusScope.h"
 #include "platform/ui/FrameRateCounter.h"
@@ -38,6 +39,7 @@ void registerUiComponents(ComponentRegistry& registry) {
     registry.add<PointerKeyboardModule>("PointerKeyboardModule");
     registry.add<HideAfter>("HideAfter");
     registry.add<Closable>("Closable");
+    registry.add<Concealable>("Concealable");
     registry.add<FocusScope>("FocusScope");
     registry.add<FrameRateCounter>("FrameRateCounter");
 }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "platform/engine/Component.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/input/TouchControlLayer.h"
+#include "platform/ui/PointerHandler.h"
 #include "platform/ui/UiEnums.h"
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,31 +16,49 @@ namespace ah {
 
 using AxisValues = std::map<std::string, float, std::less<>>;
 
-// An on-screen control that turns touches into named axes. After the frame's pointers are
-// delivered, each shown control adds its values to the layer its axes go to; controls with
-// the same axis add up, and an idle one adds nothing.
-class TouchControl {
+// An on-screen control that turns touches into two named axes. The finger that presses it
+// drives it until it lifts; other fingers pass it by. While shown it is signed in with the
+// interface, which, after delivering the frame's pointers, has each control add its values to
+// the layer its axes go to; controls with the same axis add up, and an idle one adds nothing.
+class TouchControl : public Component, public PointerHandler {
 public:
-    virtual ~TouchControl() = default;
+    bool isHeld() const { return finger_.has_value(); }
+    void setAxes(std::string horizontal, std::string vertical) {
+        horizontalAxis_ = std::move(horizontal);
+        verticalAxis_ = std::move(vertical);
+    }
+
+    void onPointerDown(const PointerEventData& event) final;
+    void onPointerDrag(const PointerEventData& event) final;
+    void onPointerUp(const PointerEventData& event) final;
     virtual void publish(TouchControlLayer& touch, AxisValues& virtualAxes) = 0;
 
 protected:
-    static void addAxis(AxisTarget target, std::string_view name, float value,
-                        TouchControlLayer& touch, AxisValues& virtualAxes) {
-        if (name.empty() || value == 0.0f) {
-            return;
-        }
-        if (target == AxisTarget::Touch) {
-            touch.setAxis(name, touch.axis(name) + value);
-        } else {
-            auto it = virtualAxes.find(name);
-            if (it == virtualAxes.end()) {
-                virtualAxes.emplace(std::string(name), value);
-            } else {
-                it->second += value;
-            }
-        }
+    // The axes are scene fields of every control.
+    template <class T> static void describeAxes(TypeBuilder<T>& t) {
+        t.template field<std::string>("horizontalAxis", &T::horizontalAxis_)
+            .template field<std::string>("verticalAxis", &T::verticalAxis_);
     }
+
+    void onActivated() override;
+    void onDeactivated() override;
+
+    // The driving finger went down on the control, moved, and lifted.
+    virtual void pressed(const PointerEventData& /*event*/) {}
+    virtual void dragged(const PointerEventData& event) = 0;
+    virtual void lifted() {}
+    // The control was hidden: it lets go of everything.
+    virtual void hidden() {}
+
+    // Adds the value to the two axes, on the layer `target` names.
+    void addAxes(AxisTarget target, Vec2 value, TouchControlLayer& touch,
+                 AxisValues& virtualAxes) const;
+
+    std::string horizontalAxis_ = "Horizontal1";
+    std::string verticalAxis_ = "Vertical1";
+
+private:
+    std::optional<int> finger_;
 };
 
 } // namespace ah

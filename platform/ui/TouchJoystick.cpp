@@ -1,9 +1,7 @@
 #include "platform/ui/TouchJoystick.h"
 
-#include "platform/engine/Engine.h"
 #include "platform/engine/FieldTraits.h"
 #include "platform/ui/UiRect.h"
-#include "platform/ui/UiSystem.h"
 
 #include <algorithm>
 
@@ -12,23 +10,9 @@ namespace ah {
 void TouchJoystick::describe(TypeBuilder<TouchJoystick>& t) {
     t.field("knob", &TouchJoystick::knob_)
         .field("range", &TouchJoystick::range_)
-        .field("deadZone", &TouchJoystick::deadZone_)
-        .field("horizontalAxis", &TouchJoystick::horizontalAxis_)
-        .field("verticalAxis", &TouchJoystick::verticalAxis_)
-        .field("target", &TouchJoystick::target_);
-}
-
-void TouchJoystick::onActivated() {
-    if (auto* ui = engine().findSystem<UiSystem>()) {
-        ui->addTouchControl(*this, *this);
-    }
-}
-
-void TouchJoystick::onDeactivated() {
-    letGo();
-    if (auto* ui = engine().findSystem<UiSystem>()) {
-        ui->removeTouchControl(*this);
-    }
+        .field("deadZone", &TouchJoystick::deadZone_);
+    describeAxes(t);
+    t.field("target", &TouchJoystick::target_);
 }
 
 Vec2 TouchJoystick::value() const {
@@ -39,25 +23,6 @@ Vec2 TouchJoystick::value() const {
     }
     // Rescaled so the value still starts at 0 at the dead zone's edge and reaches 1.
     return raw_ * ((length - dead) / (1.0f - dead) / length);
-}
-
-void TouchJoystick::onPointerDown(const PointerEventData& event) {
-    if (!pointer_) {
-        pointer_ = event.pointerId;
-        follow(event.position);
-    }
-}
-
-void TouchJoystick::onPointerDrag(const PointerEventData& event) {
-    if (pointer_ == event.pointerId) {
-        follow(event.position);
-    }
-}
-
-void TouchJoystick::onPointerUp(const PointerEventData& event) {
-    if (pointer_ == event.pointerId) {
-        letGo();
-    }
 }
 
 void TouchJoystick::follow(Vec2 screenPoint) {
@@ -82,8 +47,7 @@ void TouchJoystick::follow(Vec2 screenPoint) {
     }
 }
 
-void TouchJoystick::letGo() {
-    pointer_.reset();
+void TouchJoystick::springBack() {
     raw_ = Vec2{0.0f};
     if (UiRect* knob = knob_.get()) {
         knob->setAnchoredPosition(Vec2{0.0f});
@@ -91,9 +55,7 @@ void TouchJoystick::letGo() {
 }
 
 void TouchJoystick::publish(TouchControlLayer& touch, AxisValues& virtualAxes) {
-    const Vec2 v = value();
-    addAxis(target_, horizontalAxis_, v.x, touch, virtualAxes);
-    addAxis(target_, verticalAxis_, v.y, touch, virtualAxes);
+    addAxes(target_, value(), touch, virtualAxes);
 }
 
 } // namespace ah

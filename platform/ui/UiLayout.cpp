@@ -3,6 +3,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Concealable.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UiRect.h"
 
@@ -44,9 +45,10 @@ UiLayout::Frame UiLayout::place(const UiRect& rect, const SceneObject& object,
 
 UiLayout::Role UiLayout::roleOf(Component& component) {
     auto ask = [&] {
-        return dynamic_cast<UiRect*>(&component) != nullptr    ? Role::Rect
-               : dynamic_cast<Graphic*>(&component) != nullptr ? Role::Graphic
-                                                               : Role::Other;
+        return dynamic_cast<UiRect*>(&component) != nullptr        ? Role::Rect
+               : dynamic_cast<Graphic*>(&component) != nullptr     ? Role::Graphic
+               : dynamic_cast<Concealable*>(&component) != nullptr ? Role::Concealable
+                                                                   : Role::Other;
     };
     const ComponentType* type = component.type();
     if (type == nullptr) {
@@ -76,6 +78,13 @@ void UiLayout::visit(SceneObject& object, const Frame& parent, const Frame* fixe
         case Role::Graphic:
             if (component.isActiveAndEnabled()) {
                 items_.push_back({static_cast<Graphic*>(&component), {}});
+            }
+            break;
+        case Role::Concealable:
+            if (component.isActiveAndEnabled() &&
+                static_cast<Concealable&>(component).concealed()) {
+                items_.resize(first); // out of sight and out of reach, with all under it
+                return;
             }
             break;
         case Role::Other:

@@ -20,8 +20,8 @@ struct UiDrawItem {
 };
 
 // Places every shown widget of the canvases and lists their graphics in drawing order:
-// canvases in the order given, each depth first in hierarchy order. Hidden objects are
-// skipped with everything under them.
+// canvases in the order given, each depth first in hierarchy order. Hidden objects, and
+// concealed ones (Concealable), are skipped with everything under them.
 class UiLayout {
 public:
     void run(const std::vector<Canvas*>& canvases, Vec2 screenSize);
@@ -38,7 +38,7 @@ private:
         Vec2 size{0.0f};
     };
 
-    enum class Role { Rect, Graphic, Other };
+    enum class Role { Rect, Graphic, Concealable, Other };
 
     void visit(SceneObject& object, const Frame& parent, const Frame* fixed);
     static Frame place(const UiRect& rect, const SceneObject& object, const Frame& parent);

@@ -73,12 +73,12 @@ void UiSystem::removeFocusScope(FocusScope& scope) {
     std::erase(scopes_, &scope);
 }
 
-void UiSystem::addTouchControl(Component& component, TouchControl& control) {
-    controls_.push_back({&component, &control});
+void UiSystem::addTouchControl(TouchControl& control) {
+    controls_.push_back(&control);
 }
 
-void UiSystem::removeTouchControl(Component& component) {
-    std::erase_if(controls_, [&](const ControlEntry& e) { return e.component == &component; });
+void UiSystem::removeTouchControl(TouchControl& control) {
+    std::erase(controls_, &control);
 }
 
 void UiSystem::refreshRoots() {
@@ -150,11 +150,10 @@ void UiSystem::onPollEvents() {
         menuSink_(navigator_.scope() != nullptr);
     }
     // A control signed in or out by a click above is taken as it is now.
-    const std::vector<ControlEntry> controls = controls_;
-    for (const ControlEntry& e : controls) {
-        if (std::any_of(controls_.begin(), controls_.end(),
-                        [&](const ControlEntry& c) { return c.component == e.component; })) {
-            e.control->publish(*touch_, virtualAxes_);
+    const std::vector<TouchControl*> controls = controls_;
+    for (TouchControl* control : controls) {
+        if (std::find(controls_.begin(), controls_.end(), control) != controls_.end()) {
+            control->publish(*touch_, virtualAxes_);
         }
     }
     if (virtualSink_) {

@@ -96,8 +96,8 @@ public:
     void removeEventSystem(EventSystem& events);
     void addFocusScope(FocusScope& scope);
     void removeFocusScope(FocusScope& scope);
-    void addTouchControl(Component& component, TouchControl& control);
-    void removeTouchControl(Component& component);
+    void addTouchControl(TouchControl& control);
+    void removeTouchControl(TouchControl& control);
 
     void onPollEvents() override;
     void onLateFrame(float dt) override;
@@ -108,10 +108,6 @@ private:
     struct CanvasEntry {
         Canvas* canvas;
         std::uint64_t order;
-    };
-    struct ControlEntry {
-        Component* component;
-        TouchControl* control;
     };
 
     // The canvases not inside another canvas, in drawing order.
@@ -137,7 +133,7 @@ private:
     std::vector<Canvas*> roots_;
     std::uint64_t nextCanvasOrder_ = 0;
     std::vector<EventSystem*> eventSystems_;
-    std::vector<ControlEntry> controls_;
+    std::vector<TouchControl*> controls_;
     UiLayout layout_;
     OverlayBatch overlay_;
     bool drawn_;

@@ -1,4 +1,6 @@
 #include "app/Runtime.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/storage/SettingsStore.h"
 #include "tests/support/TempDir.h"
 
@@ -38,6 +40,27 @@ TEST(StraightIntoAScene, KeepsWhatThePlayerChoseBefore) {
     second.engine().log().setEcho(false);
     ASSERT_EQ(second.start(), "");
     EXPECT_FLOAT_EQ(second.engine().system<ah::SettingsStore>().getFloat("Volume"), 0.3f);
+}
+
+TEST(FullScreenKeys, F11AndAltEnterToggleItInAnySceneAndTheChoiceIsStored) {
+    ah::test::TempDir data;
+    Runtime runtime(headlessIn(data, "sandbox_lifecycle"));
+    runtime.engine().log().setEcho(false);
+    ASSERT_EQ(runtime.start(), "");
+    auto& script = runtime.engine().system<ah::InputSystem>().script();
+    const auto& render = runtime.engine().system<ah::RenderSystem>();
+    script.tapKey("f11");
+    runtime.frame();
+    EXPECT_TRUE(render.fullscreen());
+    EXPECT_EQ(runtime.engine().system<ah::SettingsStore>().getInt("Fullscreen"), 1);
+    script.tapKey("return");
+    runtime.frame();
+    EXPECT_TRUE(render.fullscreen()) << "Enter alone is a menu's";
+    script.pressKey("left alt");
+    script.tapKey("return");
+    runtime.frame();
+    EXPECT_FALSE(render.fullscreen());
+    EXPECT_EQ(runtime.engine().system<ah::SettingsStore>().getInt("Fullscreen"), 0);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/engine/Time.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Concealable.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
@@ -95,6 +96,12 @@ protected:
     Vec2 centreOf(const SceneObject& o) {
         const ah::Rect r = o.getComponent<ah::UiRect>()->screenRect();
         return {r.x + r.width / 2, r.y + r.height / 2};
+    }
+    // A first touch, which brings up the on-screen sticks and run button of a desktop.
+    void touchOnce() {
+        script().setPointer(kFinger, {5, 5}, true);
+        frames(1);
+        release();
     }
     // A finger down on the widget in one frame and up in the next.
     void tap(const SceneObject& o) {
@@ -214,11 +221,14 @@ TEST_F(LevelCanvas, StartsWithItsWindowsAndContextButtonsHiddenAndItsPlayGroupsS
         {"hud7", c.hud7.get()}, {"introPanel", c.introPanel.get()},
     };
     for (const auto& [name, o] : shown) {
-        EXPECT_TRUE(o->activeInHierarchy()) << name;
+        EXPECT_TRUE(o->activeSelf()) << name;
     }
     // No scheme was chosen since the program started: looking is by swiping.
-    EXPECT_TRUE(object("Canvas/HUD/LookControls/SwipeControls").activeInHierarchy());
-    EXPECT_FALSE(object("Canvas/HUD/LookControls/JoystickControls").activeInHierarchy());
+    EXPECT_TRUE(object("Canvas/HUD/TouchControls/LookControls/SwipeControls").activeSelf());
+    EXPECT_FALSE(object("Canvas/HUD/TouchControls/LookControls/JoystickControls").activeSelf());
+    // Without a touch screen the sticks and the run button wait out of sight for a first
+    // touch.
+    EXPECT_TRUE(object("Canvas/HUD/TouchControls").getComponent<ah::Concealable>()->concealed());
     EXPECT_EQ(c.foodText->text(), "0");
 }
 
@@ -295,10 +305,11 @@ class OnScreenControls : public LevelCanvas, public ::testing::WithParamInterfac
 TEST_P(OnScreenControls, PublishTheAxesThePlayerReadsOnTheLayerItReadsThemFrom) {
     ASSERT_NO_FATAL_FAILURE(start());
     const StickCase& c = GetParam();
-    object("Canvas/HUD/LookControls/SwipeControls").setActive(!c.looksByJoystick);
-    object("Canvas/HUD/LookControls/JoystickControls").setActive(c.looksByJoystick);
+    touchOnce();
+    object("Canvas/HUD/TouchControls/LookControls/SwipeControls").setActive(!c.looksByJoystick);
+    object("Canvas/HUD/TouchControls/LookControls/JoystickControls").setActive(c.looksByJoystick);
     frames(1);
-    const Vec2 from = centreOf(object("Canvas/HUD/" + c.control)) + Vec2{0, -20};
+    const Vec2 from = centreOf(object("Canvas/HUD/TouchControls/" + c.control)) + Vec2{0, -20};
     script().setPointer(kFinger, from, true);
     frames(1);
     script().setPointer(kFinger, from + c.drag, true);
@@ -357,7 +368,8 @@ INSTANTIATE_TEST_SUITE_P(LevelCanvas, PageCounter,
 
 TEST_F(LevelCanvas, HoldsTheRunWhileTheRunButtonIsPressedByFingerOrKey) {
     ASSERT_NO_FATAL_FAILURE(start());
-    SceneObject& run = object("Canvas/HUD/RunButton");
+    touchOnce();
+    SceneObject& run = object("Canvas/HUD/TouchControls/RunButton");
     press(run);
     EXPECT_TRUE(player().runHeld);
     release();
@@ -475,8 +487,8 @@ INSTANTIATE_TEST_SUITE_P(LevelCanvas, EndWindows,
 
 // Everything that may be on screen together during play, for the layout checks.
 const std::vector<std::string> kPlayWidgets = {
-    "HUD/MoveJoystick",
-    "HUD/RunButton",
+    "HUD/TouchControls/MoveJoystick",
+    "HUD/TouchControls/RunButton",
     "HUD/PauseButtons/TasksButton",
     "HUD/PauseButtons/HelpButton",
     "HUD/PauseButtons/OptionsButton",
@@ -486,7 +498,7 @@ const std::vector<std::string> kPlayWidgets = {
     "HUD/StaminaBar",
     "HUD/ThrowPower",
     "HUD/PageTakenNotice",
-    "HUD/LookControls/JoystickControls/LookJoystick",
+    "HUD/TouchControls/LookControls/JoystickControls/LookJoystick",
     "ContextButtons/DoorButton",
     "ContextButtons/LockButton",
     "ContextButtons/TakeButton",

@@ -20,13 +20,18 @@ namespace {
 using ah::test::GameHarness;
 
 // Level 1 as the game builds it, played through its interface with a finger, with the
-// settings the main menu writes on the first run.
+// settings the main menu writes on the first run. The first touch brings up the on-screen
+// controls, as on a desktop with a touch screen.
 class PlayingLevelOne : public ::testing::Test {
 protected:
     void SetUp() override {
         StoredSettings::writeFirstRunDefaults(game.engine().system<ah::SettingsStore>());
         game.loadContentScene("1");
         game.frames(2);
+        game.input().setPointer(kFinger, {5, 5}, true);
+        game.frames(1);
+        game.input().liftPointer(kFinger);
+        game.frames(1);
     }
 
     ah::SceneObject& object(const std::string& path) { return game.object("Canvas/" + path); }
@@ -54,8 +59,8 @@ protected:
     }
 
     static constexpr int kFinger = 7;
-    static constexpr const char* kSwipeSet = "HUD/LookControls/SwipeControls";
-    static constexpr const char* kJoystickSet = "HUD/LookControls/JoystickControls";
+    static constexpr const char* kSwipeSet = "HUD/TouchControls/LookControls/SwipeControls";
+    static constexpr const char* kJoystickSet = "HUD/TouchControls/LookControls/JoystickControls";
     static constexpr const char* kSwipeButton = "OptionsWindow/Panel/ControlsRow/SwipeButton";
     static constexpr const char* kJoystickButton = "OptionsWindow/Panel/ControlsRow/JoystickButton";
     GameHarness game;
@@ -138,7 +143,8 @@ TEST_F(PlayingLevelOne, TheBackKeyLeavesTheLevelForTheBreakEvenFromAnOpenWindow)
 
 TEST_F(PlayingLevelOne, TheRoundButtonsAnswerOnlyInsideTheirCircle) {
     game.seconds(6.5); // the intro panel has gone
-    const ah::Rect r = object("HUD/RunButton").getComponent<ah::UiRect>()->screenRect();
+    const ah::Rect r =
+        object("HUD/TouchControls/RunButton").getComponent<ah::UiRect>()->screenRect();
     auto& player = game.component<FirstPersonController>("Player");
     for (const bool corner : {true, false}) {
         SCOPED_TRACE(corner ? "in a corner of its square" : "in its middle");

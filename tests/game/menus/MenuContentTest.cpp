@@ -1,5 +1,10 @@
+#include "game/interface/Captions.h"
+#include "game/interface/KeyHint.h"
 #include "game/interface/LocalScript.h"
+#include "game/interface/MouseCaptureScript.h"
+#include "game/interface/OptionsPages.h"
 #include "game/interface/UIController.h"
+#include "game/menus/LevelPadlocks.h"
 #include "game/menus/MainMenuScript.h"
 #include "game/menus/StoredSettings.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -70,11 +75,47 @@ void openEverything(GameHarness& game) {
     }
 }
 
-// The labels the game writes itself: the level's page counter and food count.
+template <class T> std::vector<T*> all(GameHarness& game) {
+    std::vector<T*> out;
+    for (const auto& o : game.scenes().objects()) {
+        if (!o->destroyed()) {
+            for (T* c : o->getComponents<T>()) {
+                out.push_back(c);
+            }
+        }
+    }
+    return out;
+}
+
+// The labels the game writes itself: the level's page counter and food count, the key caps
+// (the player's own keys), the mouse hint, the line that says why a level is shut, what the
+// options window writes (values, the binding rows, its messages), the frame rate and the
+// captions. Their texts in every
+// language are the table of texts' (checked with it).
 bool writtenByTheGame(GameHarness& game, const ah::Text* text) {
+    if (text->getComponent<KeyHint>() != nullptr) {
+        return true;
+    }
     ah::SceneObject* canvas = game.scenes().findByName("Canvas");
     const UIController* ui = canvas != nullptr ? canvas->getComponent<UIController>() : nullptr;
-    return ui != nullptr && (text == ui->pagesText.get() || text == ui->foodText.get());
+    if (ui != nullptr && (text == ui->pagesText.get() || text == ui->foodText.get())) {
+        return true;
+    }
+    const auto* capture = canvas != nullptr ? canvas->getComponent<MouseCaptureScript>() : nullptr;
+    if (capture != nullptr && capture->hint.get() == text) {
+        return true;
+    }
+    for (const LevelPadlocks* locks : all<LevelPadlocks>(game)) {
+        if (locks->noticeLabel.get() == text) {
+            return true;
+        }
+    }
+    // The overlay over every scene: the frame rate and the captions.
+    if (text->object().getComponentInParent<Captions>() != nullptr) {
+        return true;
+    }
+    return text->getComponent<LocalScript>() == nullptr &&
+           text->object().getComponentInParent<OptionsPages>() != nullptr;
 }
 
 std::vector<std::string> wordsOf(const std::string& text) {
@@ -91,18 +132,6 @@ std::vector<std::string> wordsOf(const std::string& text) {
         }
     }
     return words;
-}
-
-template <class T> std::vector<T*> all(GameHarness& game) {
-    std::vector<T*> out;
-    for (const auto& o : game.scenes().objects()) {
-        if (!o->destroyed()) {
-            for (T* c : o->getComponents<T>()) {
-                out.push_back(c);
-            }
-        }
-    }
-    return out;
 }
 
 TEST(MenuContent, EveryTranslatableLabelCarriesItsTenLanguages) {

@@ -106,6 +106,54 @@ TEST_F(PlayerEndings, BeingCaughtHidesTheControlsAndTheCarriedItemThenShowsGameO
     EXPECT_TRUE(h.object("Canvas/GameOver").activeSelf());
 }
 
+// The controls that the catch takes away, and the ones that might be up at the time.
+const char* const kControls[] = {"Hud1", "Hud2",       "Hud3", "Hud4", "Hud5", "Hud6", "Hud7",
+                                 "Hide", "StaminaBar", "Door", "Lock", "Take", "Eat",  "KeyIcon"};
+
+TEST_F(PlayerEndings, CaughtThePlayerNeitherLooksNorMovesAndNoControlStaysUnderTheWindow) {
+    load("1", "");
+    for (const char* o : kControls) {
+        h.object(std::string("Canvas/") + o).setActive(true);
+    }
+    player().stamina = 10.0f; // the stamina bar would show
+    player().GameOver();
+    const Quat facing = h.object("Player").transform().rotation();
+    h.input().setTouchAxis("Horizontal1", 20.0f);
+    h.input().setAxis("Vertical", 1.0f);
+    h.seconds(4.0);
+    ASSERT_TRUE(h.object("Canvas/GameOver").activeSelf());
+    EXPECT_EQ(h.object("Player").transform().rotation(), facing) << "the look stopped too";
+    for (const char* o : kControls) {
+        EXPECT_FALSE(h.object(std::string("Canvas/") + o).activeSelf()) << o;
+    }
+}
+
+TEST_F(PlayerEndings, WonThePlayerKeepsTheControlsUntilTheWindowThenNotUnderIt) {
+    load("2", pagesAhead(3));
+    for (int i = 1; i <= 3; ++i) {
+        walkToPage(i);
+    }
+    ASSERT_TRUE(player().isGameWon);
+    h.input().setAxis("Vertical", 1.0f);
+    const Vec3 won = h.object("Player").transform().position();
+    h.seconds(1.0);
+    EXPECT_LT(h.object("Player").transform().position().z, won.z - 3.0f) << "still walking";
+    h.input().setAxis("Vertical", 0.0f);
+    h.seconds(4.5);
+    ASSERT_TRUE(h.object("Canvas/LevelComplete").activeSelf());
+    const Vec3 atWindow = h.object("Player").transform().position();
+    const Quat facing = h.object("Player").transform().rotation();
+    h.input().setAxis("Vertical", 1.0f);
+    h.input().setTouchAxis("Horizontal1", 20.0f);
+    h.seconds(1.0);
+    const Vec3 moved = h.object("Player").transform().position() - atWindow;
+    EXPECT_NEAR(glm::length(Vec2(moved.x, moved.z)), 0.0f, 0.01f);
+    EXPECT_EQ(h.object("Player").transform().rotation(), facing);
+    for (const char* o : {"Hud1", "Hud5", "Hud6", "Hud7", "StaminaBar"}) {
+        EXPECT_FALSE(h.object(std::string("Canvas/") + o).activeSelf()) << o;
+    }
+}
+
 TEST(PlayerWithoutInterface, PlaysOnWhenTheLevelHasNoCanvas) {
     GameHarness h;
     h.loadScene("1", playerRoom(pagesAhead(1), false));

@@ -1,5 +1,6 @@
 #include "game/player/FirstPersonController.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/render/Camera.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/ui/Slider.h"
 #include "tests/support/GameHarness.h"
@@ -110,6 +111,25 @@ TEST_F(PlayerMovement, StoredSensitivitySetsTheLookAndSwipesTurnByATwentieth) {
     const float turned = glm::degrees(glm::angle(glm::inverse(before) * after));
     EXPECT_NEAR(turned, 4.9f / 20.0f, 1e-3f);
     EXPECT_GT((glm::inverse(before) * after * kForward).x, 0.0f) << "...and to the right (+x)";
+}
+
+TEST_F(PlayerMovement, InvertedLookTurnsTheViewDownForAnUpwardSwipe) {
+    h.engine().system<SettingsStore>().setFloat("Sensitivity", 20.0f);
+    for (const int invert : {0, 1}) {
+        h.engine().system<SettingsStore>().setInt("InvertLook", invert);
+        load();
+        h.input().setTouchAxis("Vertical1", 10.0f);
+        h.frames(1);
+        h.input().setTouchAxis("Vertical1", 0.0f);
+        const Vec3 view = h.object("Player/Head").transform().forward();
+        EXPECT_EQ(view.y > 0.0f, invert == 0) << "invert " << invert;
+    }
+}
+
+TEST_F(PlayerMovement, TheStoredFieldOfViewIsTheCamerasFromTheStart) {
+    h.engine().system<SettingsStore>().setFloat("FieldOfView", 85.0f);
+    load();
+    EXPECT_FLOAT_EQ(h.component<Camera>("Player/Head").fieldOfView, 85.0f);
 }
 
 TEST_F(PlayerMovement, AMissingSensitivityStopsTheViewTurning) {

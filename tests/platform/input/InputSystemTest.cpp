@@ -111,7 +111,7 @@ private:
     InputSystem& input_;
 };
 
-TEST_F(InputSystemTest, APressBeforeTheFirstReadCountsInThisFrameAndOneAfterInTheNext) {
+TEST_F(InputSystemTest, APressWhileTheSystemsPollCountsInThisFrameAndOneAfterInTheNext) {
     auto& widgets = h.engine().addSystem<LateWriter>(input);
     widgets.pressDuringPoll = true;
     h.frames(1);
@@ -252,6 +252,18 @@ TEST_F(InputSystemTest, TheMouseLooksWhileWantedNotPausedAndFocusedAndNotAfterAL
     EXPECT_TRUE(input.mouseCaptured());
     h.loadScene("next", R"({"objects": []})");
     EXPECT_FALSE(input.mouseCaptureWanted()) << "a new scene starts with the mouse free";
+}
+
+TEST_F(InputSystemTest, AScriptedKeyAnswersAWaitForAKeyAndGoesNoFurther) {
+    input.captureKey(BindingSlot::Gamepad);
+    input.script().tapKey("r");
+    h.frames(1);
+    EXPECT_TRUE(input.capturing()) << "a keyboard key is no gamepad button";
+    EXPECT_TRUE(input.keyDown("r"));
+    input.script().tapKey("gamepad y");
+    h.frames(1);
+    EXPECT_EQ(input.takeCapturedKey(), std::optional<std::string>("gamepad y"));
+    EXPECT_FALSE(input.keyDown("gamepad y"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/animation/AnimationSystem.h"
 #include "platform/engine/ContentConfig.h"
 #include "platform/render/Camera.h"
+#include "platform/render/NullRenderBackend.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Window.h"
 #include "tests/support/EngineHarness.h"
